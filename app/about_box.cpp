@@ -1,0 +1,36 @@
+#include "about_box.h"
+
+#include <wx/aboutdlg.h>
+#include <wx/generic/aboutdlgg.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include "build_settings.h"
+#include "life_cycle.h"
+#include "platform.h"
+
+wxString AboutDescription() {
+    return wxString("\nEmail: ") + NUMARIX_EMAIL_1 + ",\n" + NUMARIX_EMAIL_2 + "\n";
+}
+
+void ShowAboutBox(wxWindow* parent) {
+    wxAboutDialogInfo info;
+    wxIcon icon;
+    const wxString path = JoinPath(ExeDir, "\\Resources\\icons\\numarix.ico");
+    if (wxFileExists(path)) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO)) wxImage::AddHandler(new wxICOHandler);
+        wxLogNull quiet;
+        icon.LoadFile(path, wxBITMAP_TYPE_ICO);
+    }
+    info.SetWebSite(NUMARIX_WEB_SITE);
+    if (icon.IsOk()) info.SetIcon(icon);
+    info.SetName("NUMARIX");
+    info.SetVersion("2018");
+    info.SetCopyright(NUMARIX_COPYRIGHT);
+    info.AddDeveloper(NUMARIX_DEVELOPER);
+    info.SetDescription(AboutDescription());
+    // The generic box is modal on every platform (the GTK one is not), so the call returns only
+    // when the box is closed and the calculator can take the focus back.
+    wxGenericAboutBox(info, parent);
+}

@@ -1,0 +1,149 @@
+#include "home_window.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include "build_settings.h"
+#include "launchers.h"
+#include "life_cycle.h"
+#include "platform.h"
+
+namespace {
+
+const int TIMER_ID = 1010;
+// The home window polls HomeShown; 10 ms is the shortest period a desktop timer offers and keeps
+// the return to the home window within one frame or two without spinning the processor.
+const int TIMER_PERIOD_MS = 10;
+
+struct Link {
+    int id;
+    const char* picture;
+    wxSize size;
+    const char* address;
+};
+
+const Link LINKS[4] = {
+    {1011, "\\Resources\\facebook.png", wxSize(70, 70), NUMARIX_FACEBOOK_URL},
+    {1012, "\\Resources\\twitter.png", wxSize(70, 70), NUMARIX_TWITTER_URL},
+    {1013, "\\Resources\\google.png", wxSize(70, 70), NUMARIX_GOOGLE_URL},
+    {1014, "\\Resources\\donate.png", wxSize(200, 70), NUMARIX_DONATE_URL},
+};
+
+// A missing or unreadable picture leaves the button empty, silently.
+wxBitmap LoadPicture(const wxString& relative) {
+    const wxString path = JoinPath(ExeDir, relative);
+    wxImage image;
+    if (wxFileExists(path)) {
+        wxLogNull quiet;
+        image.LoadFile(path, wxBITMAP_TYPE_PNG);
+    }
+    return image.IsOk() ? wxBitmap(image) : wxBitmap();
+}
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(WinHome, wxFrame) EVT_CLOSE(WinHome::OnHomeClose) wxEND_EVENT_TABLE()
+
+WinHome::WinHome(const wxString& title)
+    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(450, 550),
+              wxCAPTION | wxMINIMIZE_BOX | wxCLOSE_BOX | wxTAB_TRAVERSAL) {
+    SetFrameIcon(this, 0);
+    Bind(wxEVT_TIMER, &WinHome::OnHomeTimer, this, TIMER_ID);
+    timer_.SetOwner(this, TIMER_ID);
+
+    auto* mainPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                  wxTAB_TRAVERSAL | wxBORDER_NONE);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+
+    wxPanel* launcherPanels[5];
+    for (int i = 0; i < 5; ++i) {
+        const Launcher& launcher = LAUNCHERS[i];
+        Bind(wxEVT_BUTTON, &WinHome::OnLaunch, this, launcher.id);
+        launcherPanels[i] = new wxPanel(mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                        wxTAB_TRAVERSAL | wxBORDER_NONE);
+        launcherPictures_[i] =
+            LoadPicture(wxString("\\Resources\\") + launcher.imageName + ".png");
+        auto* button = new wxBitmapButton(launcherPanels[i], launcher.id, launcherPictures_[i],
+                                          wxDefaultPosition, wxSize(100, 100), wxBU_AUTODRAW);
+        auto* label = new wxStaticText(launcherPanels[i], wxID_ANY, launcher.caption);
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(button, 4);
+        column->Add(label, 1, wxALIGN_CENTER);
+        launcherPanels[i]->SetSizer(column);
+    }
+
+    wxBitmapButton* linkButtons[4];
+    for (int i = 0; i < 4; ++i) {
+        Bind(wxEVT_BUTTON, &WinHome::OnLink, this, LINKS[i].id);
+        linkPictures_[i] = LoadPicture(LINKS[i].picture);
+        linkButtons[i] = new wxBitmapButton(mainPanel, LINKS[i].id, linkPictures_[i],
+                                            wxDefaultPosition, LINKS[i].size, wxBORDER_NONE);
+        linkButtons[i]->SetCursor(wxCursor(wxCURSOR_HAND));
+    }
+
+    auto* linkRow = new wxBoxSizer(wxHORIZONTAL);
+    linkRow->Add(linkButtons[3], 0);
+    linkRow->AddStretchSpacer(1);
+    for (int i = 0; i < 3; ++i) linkRow->Add(linkButtons[i], 0, wxALIGN_RIGHT);
+    linkRow->AddSpacer(10);
+
+    auto launcherRow = [&launcherPanels](int first, int last) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->AddStretchSpacer(1);
+        for (int i = first; i <= last; ++i) {
+            row->Add(launcherPanels[i], 1);
+            row->AddStretchSpacer(1);
+        }
+        return row;
+    };
+
+    auto* mainColumn = new wxBoxSizer(wxVERTICAL);
+    mainColumn->AddStretchSpacer(1);
+    mainColumn->Add(launcherRow(0, 2), 1);
+    mainColumn->AddStretchSpacer(1);
+    mainColumn->Add(launcherRow(3, 4), 1);
+    mainColumn->AddStretchSpacer(1);
+    mainColumn->Add(linkRow, 0);
+    mainPanel->SetSizer(mainColumn);
+
+    Centre(wxBOTH);
+    HomeShown = true;
+    timer_.Start(TIMER_PERIOD_MS);
+}
+
+void WinHome::OnLaunch(wxCommandEvent& event) {
+    Hide();
+    for (int i = 0; i < 5; ++i) {
+        const Launcher& launcher = LAUNCHERS[i];
+        if (launcher.id != event.GetId()) continue;
+        if (!launcher.create) {
+            // That calculator is not part of this build yet: stay on the home window.
+            Show();
+            return;
+        }
+        lastLaunched[i] = launcher.create(launcher.title);
+        lastLaunched[i]->Show();
+    }
+}
+
+void WinHome::OnLink(wxCommandEvent& event) {
+    for (const Link& link : LINKS)
+        if (link.id == event.GetId()) wxLaunchDefaultBrowser(link.address, wxBROWSER_NOBUSYCURSOR);
+}
+
+void WinHome::OnHomeTimer(wxTimerEvent&) {
+    if (!HomeShown) {
+        HomeShown = true;
+        Show();
+    }
+}
+
+void WinHome::OnHomeClose(wxCloseEvent&) {
+    timer_.Stop();
+    Destroy();
+}

@@ -1,0 +1,16 @@
+// The five calculators the home window launches.
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/string.h>
+
+struct Launcher {
+    int id;
+    const char* imageName;  // picture "\Resources\<imageName>.png"
+    const char* caption;
+    const char* title;
+    // Creates the calculator's frame, not shown; null while that calculator is not built.
+    wxFrame* (*create)(const wxString& title);
+};
+
+extern const Launcher LAUNCHERS[5];

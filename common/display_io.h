@@ -1,0 +1,15 @@
+// Moving texts between a window's controls and its model.
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+
+double DisplayToDouble(const wxTextCtrl* control);
+void DoubleToDisplay(wxTextCtrl* control, double x);
+
+// Writes a model's text into a control without a change event, so nothing flows back into the
+// model; leaves the control alone when it already shows the text.
+void ShowText(wxTextCtrl* control, const wxString& text);
+
+// Makes the frame itself the focus window, so its char hook sees the next key.
+void FocusFrame(wxFrame* frame);

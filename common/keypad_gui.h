@@ -1,0 +1,19 @@
+// Builds a keypad of buttons from its table.
+#pragma once
+
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/font.h>
+#include <wx/sizer.h>
+
+#include "keypad.h"
+
+// Creates one button per key as children of `parent`, in table order, with the key's caption,
+// id, font and text colour, and places each in `grid` (rows x columns as the table gives them,
+// filled in table order). Returns the buttons in table order.
+std::vector<wxButton*> BuildKeypad(wxWindow* parent, wxGridSizer* grid, const KeySpec* keys,
+                                   size_t count, const wxFont& font);
+
+// Enables every button except those whose ids are listed.
+void EnableKeys(const std::vector<wxButton*>& buttons, const std::vector<int>& disabledIds);

@@ -1,0 +1,30 @@
+#include "platform.h"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <string>
+
+wxString FormatInt64(long long value) { return wxString::FromAscii(std::to_string(value).c_str()); }
+
+wxString FormatUInt64(unsigned long long value) {
+    return wxString::FromAscii(std::to_string(value).c_str());
+}
+
+double CLocaleStrtod(const std::string& text) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return strtod_l(text.c_str(), nullptr, cLocale);
+}
+
+uint64_t NowMs() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+wxString JoinPath(const wxString& directory, const wxString& relative) {
+    wxString path = directory + relative;
+    path.Replace("\\", "/");
+    return path;
+}

@@ -1,0 +1,25 @@
+// The history window and the two save commands.
+#pragma once
+
+#include <functional>
+
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+
+class ApHistory : public wxFrame {
+public:
+    // Hidden until the caller shows it; keeps its own copy of `text`.
+    ApHistory(const wxString& text, bool fromApCalc);
+
+    wxTextCtrl* historyView;
+    wxButton* saveButton;
+};
+
+// The save prompt: the chosen path, or "" when cancelled. Tests replace it.
+using SavePathPrompt = std::function<wxString(wxWindow* parent)>;
+void SetSavePathPrompt(SavePathPrompt prompt);
+wxString AskSavePath(wxWindow* parent);
+
+void SaveHistory(ApHistory* window);
+void SaveResult(wxWindow* parent, const wxTextCtrl* expressionLine, const wxTextCtrl* display);

@@ -1,0 +1,166 @@
+#include "harness.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/XKBlib.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <wx/app.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+Display* XDisplayOf() { return GDK_DISPLAY_XDISPLAY(gdk_display_get_default()); }
+
+Window XWindowOf(wxTopLevelWindow* window) {
+    return GDK_WINDOW_XID(gtk_widget_get_window(window->GetHandle()));
+}
+
+void SendDeleteWindow(Window target) {
+    Display* display = XDisplayOf();
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = target;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, target, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+std::string TitleOf(Display* display, Window window) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::string title;
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success &&
+        data) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return title;
+}
+
+// Depth-first search for a mapped window with this title.
+Window FindByTitle(Display* display, Window root, const std::string& title) {
+    Window parent, *children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count)) return 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) &&
+            attributes.map_state == IsViewable && TitleOf(display, children[i]) == title)
+            found = children[i];
+        else
+            found = FindByTitle(display, children[i], title);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+}  // namespace
+
+void Pump(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        wxTheApp->ProcessPendingEvents();
+        while (wxTheApp->Pending()) wxTheApp->Dispatch();
+        wxTheApp->ProcessIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return condition();
+        Pump(10);
+    }
+    return true;
+}
+
+void ClickOn(wxWindow* window) {
+    wxUIActionSimulator simulator;
+    const wxRect rect = window->GetScreenRect();
+    simulator.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
+    Pump(30);
+    simulator.MouseClick();
+    Pump(60);
+}
+
+void PressKey(int keyCode) {
+    wxUIActionSimulator simulator;
+    simulator.Char(keyCode);
+    Pump(60);
+}
+
+void TypeText(const std::string& text) {
+    wxUIActionSimulator simulator;
+    simulator.Text(text.c_str());
+    Pump(60);
+}
+
+void EnsureNumLock() {
+    Display* display = XDisplayOf();
+    unsigned int state = 0;
+    XkbGetIndicatorState(display, XkbUseCoreKbd, &state);
+    // Num Lock is the second indicator of the core keyboard.
+    if (!(state & 2)) PressKey(WXK_NUMLOCK);
+}
+
+void RequestClose(wxTopLevelWindow* window) {
+    SendDeleteWindow(XWindowOf(window));
+    Pump(30);
+}
+
+bool RequestCloseByTitle(const std::string& title) {
+    Display* display = XDisplayOf();
+    const Window target = FindByTitle(display, DefaultRootWindow(display), title);
+    if (!target) return false;
+    SendDeleteWindow(target);
+    return true;
+}
+
+bool WindowWithTitleShown(const std::string& title) {
+    Display* display = XDisplayOf();
+    return FindByTitle(display, DefaultRootWindow(display), title) != 0;
+}
+
+wxTopLevelWindow* FindFrame(const wxString& title) {
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* frame = dynamic_cast<wxTopLevelWindow*>(window);
+        if (frame && frame->IsShown() && frame->GetTitle() == title &&
+            !wxTheApp->IsScheduledForDestruction(frame))
+            return frame;
+    }
+    return nullptr;
+}
+
+void ShowAndSettle(wxTopLevelWindow* frame) {
+    frame->Show();
+    WaitFor([frame] {
+        GdkWindow* gdkWindow = gtk_widget_get_window(frame->GetHandle());
+        return gdkWindow && gdk_window_is_viewable(gdkWindow);
+    });
+    Pump(150);
+}
+
+void MaybeScreenshot(const std::string& name) {
+    const char* folder = std::getenv("NUMARIX_SCREENSHOTS");
+    if (!folder) return;
+    Pump(200);
+    const std::string command =
+        "import -window root '" + std::string(folder) + "/" + name + ".png' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return;
+}

@@ -1,0 +1,44 @@
+// Driving real windows under Xvfb with real input events (XTest), for the GUI tests.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <wx/frame.h>
+#include <wx/toplevel.h>
+#include <wx/window.h>
+
+// Handles pending events for about `ms` milliseconds.
+void Pump(int ms);
+// Pumps until `condition` holds or `timeoutMs` has passed; returns the condition.
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// Moves the real pointer to the middle of `window` and clicks the left button.
+void ClickOn(wxWindow* window);
+// Presses and releases one key, by wxWidgets key code, through the X server.
+void PressKey(int keyCode);
+// Types text on the keyboard, character by character.
+void TypeText(const std::string& text);
+// Makes sure the keypad sends digits (WXK_NUMPAD0..9) rather than cursor keys.
+void EnsureNumLock();
+
+// Asks a top-level window to close the way a window manager's close box does (WM_DELETE_WINDOW).
+void RequestClose(wxTopLevelWindow* window);
+// The same for a window of another process, found by its title; false if there is none.
+bool RequestCloseByTitle(const std::string& title);
+// True while some mapped window on the display carries this title.
+bool WindowWithTitleShown(const std::string& title);
+
+// The shown top-level window of this process with this title, or null.
+wxTopLevelWindow* FindFrame(const wxString& title);
+// The child window with this id under `parent`, or null.
+template <class T>
+T* FindChild(wxWindow* parent, int id) {
+    return dynamic_cast<T*>(parent->FindWindow(id));
+}
+
+// Shows the frame, waits until it is mapped and lets it settle, so input reaches it.
+void ShowAndSettle(wxTopLevelWindow* frame);
+
+// Saves the whole screen as PNG when NUMARIX_SCREENSHOTS names a folder (for looking, not checks).
+void MaybeScreenshot(const std::string& name);

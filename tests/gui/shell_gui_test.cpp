@@ -1,0 +1,249 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+
+#include "about_box.h"
+#include "harness.h"
+#include "history_window.h"
+#include "home_window.h"
+#include "life_cycle.h"
+
+extern char** environ;
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<wxString> StaticTexts(wxWindow* parent) {
+    std::vector<wxString> texts;
+    for (wxWindow* child : parent->GetChildren()) {
+        if (auto* text = dynamic_cast<wxStaticText*>(child)) texts.push_back(text->GetLabel());
+        for (const wxString& inner : StaticTexts(child)) texts.push_back(inner);
+    }
+    return texts;
+}
+
+class HomeWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        home = new WinHome("NUMARIX");
+        ShowAndSettle(home);
+    }
+    void TearDown() override {
+        home->Destroy();
+        Pump(50);
+    }
+    WinHome* home;
+};
+
+TEST_F(HomeWindowTest, OpensAtItsFixedSizeWithoutResizeBorder) {
+    EXPECT_EQ(home->GetTitle(), "NUMARIX");
+    EXPECT_EQ(home->GetSize(), wxSize(450, 550));
+    EXPECT_FALSE(home->HasFlag(wxRESIZE_BORDER));
+    EXPECT_FALSE(home->HasFlag(wxMAXIMIZE_BOX));
+    EXPECT_FALSE(gtk_window_get_resizable(GTK_WINDOW(home->GetHandle())));
+    EXPECT_TRUE(HomeShown);
+    const std::vector<wxString> expected = {"Standard", "Scientific", "Convertor", "Programmer",
+                                            "Precise"};
+    EXPECT_EQ(StaticTexts(home), expected);
+}
+
+TEST_F(HomeWindowTest, LaunchersAndLinksAreInPlace) {
+    for (int id = 1000; id <= 1004; ++id) {
+        auto* launcher = FindChild<wxBitmapButton>(home, id);
+        ASSERT_NE(launcher, nullptr) << id;
+        EXPECT_EQ(launcher->GetSize(), wxSize(100, 100)) << id;
+        EXPECT_TRUE(launcher->GetBitmap().IsOk()) << "picture of launcher " << id;
+    }
+    const int linkIds[] = {1011, 1012, 1013, 1014};
+    for (int id : linkIds) {
+        auto* link = FindChild<wxBitmapButton>(home, id);
+        ASSERT_NE(link, nullptr) << id;
+        EXPECT_EQ(link->GetSize(), id == 1014 ? wxSize(200, 70) : wxSize(70, 70)) << id;
+        EXPECT_TRUE(link->GetCursor().IsSameAs(wxCursor(wxCURSOR_HAND))) << id;
+    }
+    // Donate stays at the left edge, the round links at the right edge 10 pixels in.
+    const wxRect client = home->GetClientRect();
+    EXPECT_EQ(FindChild<wxWindow>(home, 1014)->GetPosition().x, 0);
+    EXPECT_EQ(FindChild<wxWindow>(home, 1013)->GetRect().GetRight(), client.GetRight() - 10);
+}
+
+TEST_F(HomeWindowTest, TimerBringsTheHomeWindowBackAfterACalculatorCloses) {
+    home->Hide();
+    Pump(100);
+    EXPECT_FALSE(home->IsShown()) << "a launched calculator keeps the home window hidden";
+    auto* calculator = new wxFrame(nullptr, wxID_ANY, "Calculator");
+    ShowAndSettle(calculator);
+    CloseToHome(calculator);
+    EXPECT_TRUE(WaitFor([this] { return home->IsShown(); }, 1000));
+    EXPECT_TRUE(HomeShown);
+}
+
+// The keyboard approach every calculator uses: after a click, the frame takes the focus back and
+// its char hook sees the keypad keys.
+class KeyProbe : public wxFrame {
+public:
+    KeyProbe() : wxFrame(nullptr, wxID_ANY, "Key probe", wxDefaultPosition, wxSize(300, 200)) {
+        button = new wxButton(this, 1, "Press");
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            ++clicks;
+            SetFocus();
+        }, 1);
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) { codes.push_back(event.GetKeyCode()); });
+    }
+    wxButton* button;
+    int clicks = 0;
+    std::vector<int> codes;
+};
+
+TEST(Keyboard, KeypadKeyAfterAClickReachesTheFramesKeyHandler) {
+    auto* probe = new KeyProbe;
+    ShowAndSettle(probe);
+    EnsureNumLock();
+    ClickOn(probe->button);
+    EXPECT_EQ(probe->clicks, 1);
+    probe->codes.clear();
+    PressKey(WXK_NUMPAD5);
+    PressKey(WXK_NUMPAD_ENTER);
+    PressKey('7');
+    const std::vector<int> expected = {WXK_NUMPAD5, WXK_NUMPAD_ENTER, '7'};
+    EXPECT_EQ(probe->codes, expected);
+    probe->Destroy();
+    Pump(50);
+}
+
+class HistoryWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/numarix-gui-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        SetSavePathPrompt(nullptr);
+        std::system(("rm -rf '" + dir + "'").c_str());
+    }
+    std::string dir;
+};
+
+TEST_F(HistoryWindowTest, ShowsItsTextAndSavesItWithTheButton) {
+    const wxString text = wxString::FromUTF8("2 + 3 = \n5\n\n√16 = \n4\n\n");
+    auto* window = new ApHistory(text, false);
+    ShowAndSettle(window);
+    EXPECT_EQ(window->GetTitle(), "Ap Calc History");
+    EXPECT_EQ(window->GetSize(), wxSize(440, 370));
+    EXPECT_EQ(window->historyView->GetValue(), text);
+    EXPECT_EQ(window->saveButton->GetLabel(), "Save History");
+    EXPECT_EQ(window->saveButton->GetId(), 2000);
+
+    const std::string path = dir + "/history.txt";
+    wxWindow* askedOver = nullptr;
+    SetSavePathPrompt([&](wxWindow* parent) {
+        askedOver = parent;
+        return wxString(path);
+    });
+    ClickOn(window->saveButton);
+    EXPECT_EQ(askedOver, window);
+    EXPECT_EQ(ReadBytes(path), "2 + 3 = \n5\n\n\xE2\x88\x9A" "16 = \n4\n\n");
+
+    // Cancelled, or a folder that cannot be written: nothing happens.
+    SetSavePathPrompt([](wxWindow*) { return wxString(); });
+    ClickOn(window->saveButton);
+    SetSavePathPrompt([this](wxWindow*) { return wxString(dir); });
+    ClickOn(window->saveButton);
+    EXPECT_EQ(window->historyView->GetValue(), text);
+    EXPECT_TRUE(window->IsShown());
+    window->Destroy();
+    Pump(50);
+}
+
+TEST(AboutBox, ShowsNameAndVersionModallyOverItsParent) {
+    auto* parent = new wxFrame(nullptr, wxID_ANY, "Parent");
+    ShowAndSettle(parent);
+    wxString title, texts;
+    wxTimer closer;
+    closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<wxDialog*>(window);
+            if (!dialog || !dialog->IsShown()) continue;
+            title = dialog->GetTitle();
+            for (const wxString& text : StaticTexts(dialog)) texts += text + "|";
+            closer.Stop();
+            RequestClose(dialog);
+        }
+    });
+    closer.Start(100);
+    ShowAboutBox(parent);  // returns only once the box is closed
+    EXPECT_EQ(title, "About NUMARIX");
+    EXPECT_NE(texts.Find("NUMARIX 2018"), wxNOT_FOUND) << texts;
+    EXPECT_NE(texts.Find("Email: "), wxNOT_FOUND) << texts;
+    parent->Destroy();
+    Pump(50);
+}
+
+// The whole program, as a person starts it.
+class ProgramTest : public testing::Test {
+protected:
+    pid_t Start(const std::string& executable) {
+        char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
+        pid_t pid = 0;
+        EXPECT_EQ(posix_spawn(&pid, executable.c_str(), nullptr, nullptr, argv, environ), 0);
+        return pid;
+    }
+    // Exit status, or -1 if the program is still running after the timeout.
+    int WaitExit(pid_t pid, int timeoutMs) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                return -1;
+            }
+            Pump(20);
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void OpensAndClosesHome(const std::string& executable) {
+        const pid_t pid = Start(executable);
+        ASSERT_TRUE(WaitFor([] { return WindowWithTitleShown("NUMARIX"); }, 15000));
+        Pump(300);
+        ASSERT_TRUE(RequestCloseByTitle("NUMARIX"));
+        EXPECT_EQ(WaitExit(pid, 10000), 0);
+    }
+};
+
+TEST_F(ProgramTest, ClosingTheHomeWindowEndsTheProgram) {
+    OpensAndClosesHome(std::string(ExeDir.utf8_string()) + "/numarix");
+}
+
+TEST_F(ProgramTest, StartsWithoutItsResourcesFolder) {
+    char pattern[] = "/tmp/numarix-bare-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    ASSERT_EQ(std::system(("cp '" + std::string(ExeDir.utf8_string()) + "/numarix' " + dir).c_str()), 0);
+    OpensAndClosesHome(dir + "/numarix");
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+}  // namespace
