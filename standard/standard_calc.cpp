@@ -1,6 +1,7 @@
 #include "standard_calc.h"
 
 #include <wx/menu.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
@@ -14,6 +15,19 @@ const wxColour BACKGROUND(240, 240, 240);
 const wxColour EXPRESSION_GREY(80, 80, 80);
 // The display control refuses typing beyond this, before the engine's own limits apply.
 const unsigned long TYPING_LIMIT = 14;
+
+// GTK draws a disabled button's label in the colour set for it, which would leave MC and MR as
+// blue as the usable keys; so a disabled key takes the theme's grey and gets its own colour back
+// when it is enabled again.
+void ShowKeyColours(const std::vector<wxButton*>& buttons) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const Rgb& rgb = STANDARD_KEYS[i].key.colour;
+        const wxColour colour = buttons[i]->IsEnabled()
+                                    ? wxColour(rgb.red, rgb.green, rgb.blue)
+                                    : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+        if (buttons[i]->GetForegroundColour() != colour) buttons[i]->SetForegroundColour(colour);
+    }
+}
 
 }  // namespace
 
@@ -68,6 +82,7 @@ void StandardCalc::ShowModel() {
     ShowText(display, model_.Display());
     ShowText(expressionLine, model_.Expression());
     EnableKeys(buttons, model_.DisabledIds());
+    ShowKeyColours(buttons);
     for (; bellsRung_ < model_.Bells(); ++bellsRung_) wxBell();
     FocusFrame(this);
 }

@@ -169,25 +169,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     PastedText, StandardKeys,
-    testing::Values(
-        Case{"LettersReadAsZero", "type:abc + 2 =", "2", "0 + 2"},
-        Case{"LoneMinusTakesADigit", "type:- 5 =", "-5", ""},
-        Case{"EmptyFieldTakesADigit", "type: 5", "5", ""},
-        Case{"EmptyFieldBackspace", "type: ←", "0", ""}, Case{"EmptyFieldSign", "type: ±", "0", ""},
-        Case{"EmptyFieldPoint", "type: .", ".", ""},
-        // Pasting over a result shown after an operator edits it; only a digit starts the
-        // right operand.
-        Case{"PastedTextAfterAnOperatorIsNoOperand", "5 Mod type:1e19 =", "5", ""},
-        Case{"NanReadsAsZero", "type:nan √", "0", "sqrt(nan)"},
-        Case{"NumberFollowedByLetters", "type:12abc + 1 =", "13", "12 + 1"},
-        Case{"InfinityIsShownAsText", "type:1e400 x²", "inf", "sqr(1e400)"},
-        Case{"RootOfInfinity", "type:1e400 √", "inf", "sqrt(1e400)"},
-        Case{"ReciprocalOfInfinity", "type:1e400 1⁄x", "0", "inv(1e400)"},
-        Case{"NegativeInfinityRefusesTheRoot", "type:-1e400 √", "ERROR: INVALID INPUT",
-             "sqrt(-1e400)"},
-        Case{"OverflowingSquare", "type:1e200 x²", "inf", "sqr(1e200)"},
-        Case{"PastedErrorTextBlocks", "type:ERROR 5", "ERROR", "", 1},
-        Case{"PastedErrorTextClears", "type:ERROR ←", "0", ""}),
+    testing::Values(Case{"LettersReadAsZero", "type:abc + 2 =", "2", "0 + 2"},
+                    Case{"LoneMinusTakesADigit", "type:- 5 =", "-5", ""},
+                    Case{"EmptyFieldTakesADigit", "type: 5", "5", ""},
+                    Case{"EmptyFieldBackspace", "type: ←", "0", ""},
+                    Case{"EmptyFieldSign", "type: ±", "0", ""},
+                    Case{"EmptyFieldPoint", "type: .", ".", ""},
+                    // Pasting over a result shown after an operator edits it; only a digit starts
+                    // the right operand.
+                    Case{"PastedTextAfterAnOperatorIsNoOperand", "5 Mod type:1e19 =", "5", ""},
+                    Case{"NanReadsAsZero", "type:nan √", "0", "sqrt(nan)"},
+                    Case{"NumberFollowedByLetters", "type:12abc + 1 =", "13", "12 + 1"},
+                    Case{"InfinityIsShownAsText", "type:1e400 x²", "inf", "sqr(1e400)"},
+                    Case{"RootOfInfinity", "type:1e400 √", "inf", "sqrt(1e400)"},
+                    Case{"ReciprocalOfInfinity", "type:1e400 1⁄x", "0", "inv(1e400)"},
+                    Case{"NegativeInfinityRefusesTheRoot", "type:-1e400 √", "ERROR: INVALID INPUT",
+                         "sqrt(-1e400)"},
+                    Case{"OverflowingSquare", "type:1e200 x²", "inf", "sqr(1e200)"},
+                    Case{"PastedErrorTextBlocks", "type:ERROR 5", "ERROR", "", 1},
+                    Case{"PastedErrorTextClears", "type:ERROR ←", "0", ""}),
     CaseName);
 
 // The window lays its buttons out in table order, row by row; the table must agree.
