@@ -30,7 +30,8 @@ void ShowAboutBox(wxWindow* parent) {
     info.SetCopyright(NUMARIX_COPYRIGHT);
     info.AddDeveloper(NUMARIX_DEVELOPER);
     info.SetDescription(AboutDescription());
-    // The generic box is modal on every platform (the GTK one is not), so the call returns only
-    // when the box is closed and the calculator can take the focus back.
-    wxGenericAboutBox(info, parent);
+    // Shown modally on every platform (GTK's own about boxes are modeless), so the call returns
+    // only when the box is closed and the calculator can take the focus back.
+    wxGenericAboutDialog dialog(info, parent);
+    dialog.ShowModal();
 }

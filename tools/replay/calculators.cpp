@@ -1,9 +1,6 @@
 #include "calculators.h"
 
 const ReplayCalculator REPLAY_CALCULATORS[5] = {
-    {"standard", nullptr},
-    {"scientific", nullptr},
-    {"programmer", nullptr},
-    {"converter", nullptr},
-    {"precise", nullptr},
+    {"standard", nullptr},  {"scientific", nullptr}, {"programmer", nullptr},
+    {"converter", nullptr}, {"precise", nullptr},
 };
