@@ -156,6 +156,7 @@ TEST_F(HistoryWindowTest, ShowsItsTextAndSavesItWithTheButton) {
     EXPECT_EQ(window->GetTitle(), "Ap Calc History");
     EXPECT_EQ(window->GetSize(), wxSize(440, 370));
     EXPECT_EQ(window->historyView->GetValue(), text);
+    MaybeScreenshot("history");
     EXPECT_EQ(window->saveButton->GetLabel(), "Save History");
     EXPECT_EQ(window->saveButton->GetId(), 2000);
 
@@ -194,6 +195,7 @@ TEST(AboutBox, ShowsNameAndVersionModallyOverItsParent) {
             title = dialog->GetTitle();
             for (const wxString& text : StaticTexts(dialog)) texts += text + "|";
             closer.Stop();
+            MaybeScreenshot("about");
             RequestClose(dialog);
         }
     });
