@@ -88,6 +88,7 @@ TEST_F(StandardWindowTest, ClicksRunTheKeysAndKeypadKeysFollow) {
     PressKey(WXK_NUMPAD_ENTER);
     EXPECT_EQ(Display(), "34");
     EXPECT_EQ(calc->expressionLine->GetValue(), "17 * 2");
+    MaybeScreenshot("standard-keys");
 
     // Only the keypad enters digits; the main row, Enter and Escape change nothing.
     for (int code : {int('5'), int('+'), int(WXK_RETURN), int(WXK_ESCAPE)}) PressKey(code);
@@ -103,7 +104,6 @@ TEST_F(StandardWindowTest, ClicksRunTheKeysAndKeypadKeysFollow) {
     PressKey(WXK_DELETE);
     EXPECT_EQ(Display(), "0");
     EXPECT_EQ(calc->expressionLine->GetValue(), "");
-    MaybeScreenshot("standard-keys");
 }
 
 TEST_F(StandardWindowTest, MemoryKeysAreGreyUntilSomethingIsStored) {
