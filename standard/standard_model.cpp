@@ -157,22 +157,19 @@ void StandardModel::Evaluate() {
     // Right after an operator there is no right operand yet.
     if (startNewEntry_) return;
     const double x = DisplayValue();
-    const wxString right = display_;
+    wxString right = display_;
     switch (pendingOp_) {
         case 0:
             accumulator_ = x;
-            break;
+            return;
         case '+':
             accumulator_ = leftOperand_ + x;
-            ShowExpression(OperatorText(pendingOp_), leftText_, right);
             break;
         case '-':
             accumulator_ = leftOperand_ - x;
-            ShowExpression(OperatorText(pendingOp_), leftText_, right);
             break;
         case '*':
             accumulator_ = leftOperand_ * x;
-            ShowExpression(OperatorText(pendingOp_), leftText_, right);
             break;
         case '/':
             // NaN is not 0 and divides into NaN.
@@ -180,24 +177,24 @@ void StandardModel::Evaluate() {
                 accumulator_ = leftOperand_ / x;
             else
                 display_ = CANT_DIVIDE;
-            ShowExpression(OperatorText(pendingOp_), leftText_, right);
             break;
         case '%': {
             leftText_ = BeforePoint(leftText_);
+            right = BeforePoint(right);
             // Both operands lose their fractions. fmod of the truncated values is the remainder
             // of a division truncated toward zero, exact for every finite double, so operands
             // beyond the 64-bit range still give their true remainder and no integer conversion
-            // can overflow; the infinities and NaN have none.
+            // can overflow; the infinities have none.
             const double a = std::trunc(leftOperand_);
             const double b = std::trunc(x);
             if (std::isfinite(a) && std::isfinite(b) && b != 0)
                 accumulator_ = std::fmod(a, b);
             else
                 display_ = UNDEFINED;
-            ShowExpression(OperatorText(pendingOp_), leftText_, BeforePoint(right));
             break;
         }
     }
+    ShowExpression(OperatorText(pendingOp_), leftText_, right);
 }
 
 void StandardModel::ShowExpression(const wxString& opText, const wxString& left,
