@@ -75,6 +75,11 @@ TEST_F(StandardWindowTest, OpensFromTheHomeWindowLookingAsDesigned) {
         }
     }
     MaybeScreenshot("standard-start");
+
+    // Without any click first, the keypad already reaches the calculator.
+    EnsureNumLock();
+    PressKey(WXK_NUMPAD5);
+    EXPECT_EQ(Display(), "5");
 }
 
 TEST_F(StandardWindowTest, ClicksRunTheKeysAndKeypadKeysFollow) {
