@@ -1,9 +1,8 @@
 #include "calculators.h"
 
+#include "programmer_replay.h"
+
 const ReplayCalculator REPLAY_CALCULATORS[5] = {
-    {"standard", nullptr},
-    {"scientific", nullptr},
-    {"programmer", nullptr},
-    {"converter", nullptr},
-    {"precise", nullptr},
+    {"standard", nullptr},  {"scientific", nullptr}, {"programmer", MakeProgrammerReplay},
+    {"converter", nullptr}, {"precise", nullptr},
 };
