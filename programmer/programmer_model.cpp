@@ -21,7 +21,7 @@ bool ProgrammerModel::Press(int id) {
     const ProgrammerKey* key = FindProgrammerKey(id);
     if (!key) return false;
     // A disabled button sends no click.
-    const std::vector<int> disabled = DisabledKeys();
+    const std::vector<int> disabled = DisabledIds();
     if (std::find(disabled.begin(), disabled.end(), id) != disabled.end()) return true;
     switch (key->action) {
         case ProgrammerAction::None:
@@ -314,7 +314,7 @@ void ProgrammerModel::RewriteExpression(NumberBase oldBase, NumberBase newBase) 
     expression = ExpressionText(a, newBase) + " " + word + " " + ExpressionText(b, newBase);
 }
 
-std::vector<int> ProgrammerModel::DisabledKeys() const {
+std::vector<int> ProgrammerModel::DisabledIds() const {
     std::vector<int> ids;
     for (const ProgrammerKey& key : PROGRAMMER_KEYS) {
         const bool foreignDigit =

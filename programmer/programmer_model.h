@@ -49,7 +49,7 @@ class ProgrammerModel {
     const wxString& Label(NumberBase labelBase) const { return labels[labelBase]; }
     NumberBase Base() const { return base; }
     // Ids of the keys that are disabled now, ascending.
-    std::vector<int> DisabledKeys() const;
+    std::vector<int> DisabledIds() const;
     // How many times the model has beeped since it was made.
     int Bells() const { return bells; }
 

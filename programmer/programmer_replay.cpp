@@ -37,7 +37,7 @@ class ProgrammerReplay : public ReplayModel {
         for (int i = 0; i < NUMBER_BASE_COUNT; ++i)
             labels.push_back(model.Label(static_cast<NumberBase>(i)));
         json.StringArray("labels", labels);
-        json.IntArray("disabled", model.DisabledKeys());
+        json.IntArray("disabled", model.DisabledIds());
     }
 
   private:

@@ -241,7 +241,7 @@ class ProgrammerEnabledKeys : public testing::TestWithParam<EnabledCase> {};
 TEST_P(ProgrammerEnabledKeys, DigitKeysFollowTheBaseAndMemoryKeysTheMemory) {
     ProgrammerModel model;
     Drive(model, GetParam().keys);
-    EXPECT_EQ(model.DisabledKeys(), GetParam().disabled);
+    EXPECT_EQ(model.DisabledIds(), GetParam().disabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EnabledCase{"M+ base:BIN base:HEX", {}},
                     EnabledCase{"5 / 0 = M+", {1289, 1292, 1299, 1300, 1305, 1306, 1311, 1312}}));
 
-TEST(ProgrammerModel, DisabledKeysDoNothing) {
+TEST(ProgrammerModel, DisabledIdsDoNothing) {
     ProgrammerModel model;
     Drive(model, "base:OCT 7 #1302 #1303 #1299 MR MC");
     EXPECT_EQ(model.Display(), "7");
