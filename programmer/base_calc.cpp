@@ -13,8 +13,10 @@ namespace {
 
 const wxColour BACKGROUND(240, 240, 240);
 const wxColour EXPRESSION_GREY(80, 80, 80);
-// The display control refuses typing beyond this; the keys write the display without it.
-const unsigned long TYPING_LIMIT = 14;
+// Typing into the display stops at this length; the keys write longer texts ("ERROR: ...", 64-bit
+// patterns). GTK's own maximum length would also cut what the program writes, so the window
+// counts typed characters itself.
+const long TYPING_LIMIT = 14;
 // Space above the first label and between labels, so each sits beside its choice.
 const int LABELS_TOP = 20;
 const int LABEL_GAP = 6;
@@ -45,7 +47,7 @@ wxBEGIN_EVENT_TABLE(BaseCalc, wxFrame) EVT_CLOSE(BaseCalc::CloseToHome) wxEND_EV
 
     display = new wxNumText(this, wxID_ANY, "0", wxDefaultPosition, wxSize(280, 50), style);
     display->SetFont(wxFont(28, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    display->SetMaxLength(TYPING_LIMIT);
+    display->Bind(wxEVT_CHAR, &BaseCalc::OnDisplayChar, this);
     display->SetBackgroundColour(BACKGROUND);
 
     column->Add(expressionLine, 0, wxEXPAND | wxALL, 5);
@@ -107,6 +109,14 @@ void BaseCalc::OnBaseSelected(wxCommandEvent& event) {
     TakeTypedText();
     model_.OnBaseChange(static_cast<NumberBase>(event.GetSelection()));
     ShowModel();
+}
+
+void BaseCalc::OnDisplayChar(wxKeyEvent& event) {
+    long from = 0, to = 0;
+    display->GetSelection(&from, &to);
+    const bool inserts = event.GetUnicodeKey() >= ' ' && event.GetUnicodeKey() != WXK_DELETE;
+    if (inserts && display->GetLastPosition() - (to - from) >= TYPING_LIMIT) return;
+    event.Skip();
 }
 
 void BaseCalc::OnKeyDown(wxKeyEvent& event) {

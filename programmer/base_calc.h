@@ -29,6 +29,8 @@ class BaseCalc : public wxFrame {
     void OnButton(wxCommandEvent& event);
     void OnBaseSelected(wxCommandEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    // Typing into the display field itself.
+    void OnDisplayChar(wxKeyEvent& event);
     void CloseToHome(wxCloseEvent& event);
     // The model's texts, key states and bells into the controls; the focus back to the frame.
     void ShowModel();
