@@ -100,6 +100,15 @@ TEST_F(BaseCalcTest, OpensInDecimalWithItsKeysAndSelector) {
     EXPECT_FALSE(Key(PROGRAMMER_MR_ID)->IsEnabled());
     EXPECT_EQ(calc->Model().Bells(), 0);
     MaybeScreenshot("programmer");
+
+    // A larger window stretches the keypad and the text fields; the selector row keeps its size.
+    const wxSize key = Key(1281)->GetSize(), selector = calc->baseSelector->GetSize();
+    const int displayWidth = calc->display->GetSize().x;
+    calc->SetSize(600, 800);
+    EXPECT_TRUE(WaitFor([this, key] { return Key(1281)->GetSize().y > key.y; }));
+    EXPECT_GT(Key(1281)->GetSize().x, key.x);
+    EXPECT_GT(calc->display->GetSize().x, displayWidth);
+    EXPECT_EQ(calc->baseSelector->GetSize(), selector);
 }
 
 TEST_F(BaseCalcTest, ChoosingABaseRewritesTheNumberAndEnablesItsDigits) {
