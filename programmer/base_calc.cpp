@@ -23,7 +23,11 @@ const int LABEL_GAP = 6;
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(BaseCalc, wxFrame) EVT_CLOSE(BaseCalc::CloseToHome) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(BaseCalc, wxFrame)
+    EVT_CLOSE(BaseCalc::CloseToHome)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
     BaseCalc::BaseCalc(const wxString& title)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(440, 570),
