@@ -1,0 +1,144 @@
+#include "programmer_keys.h"
+
+#include <wx/defs.h>
+
+namespace {
+
+// Text colours group the keys by kind.
+constexpr Rgb BITWISE{0, 64, 0};
+constexpr Rgb CLEAR_ENTRY{230, 0, 50};
+constexpr Rgb CLEAR{230, 0, 0};
+constexpr Rgb BACKSPACE{68, 34, 34};
+constexpr Rgb SIGN{0, 64, 128};
+constexpr Rgb MEMORY{0, 0, 255};
+constexpr Rgb ARITHMETIC{128, 0, 64};
+constexpr Rgb DIGIT{0, 0, 64};
+constexpr Rgb EQUALS{255, 128, 64};
+// The blank key shows no text; black is the toolkit's default button text.
+constexpr Rgb BLANK{0, 0, 0};
+
+constexpr ProgrammerKey Plain(int id, const char* caption, int row, int column, Rgb colour,
+                              ProgrammerAction action) {
+    return {{id, caption, row, column, colour}, action, 0, BinaryOp::Add, UnaryOp::BitNot};
+}
+
+constexpr ProgrammerKey Digit(int id, const char* caption, int row, int column, char digit) {
+    return {{id, caption, row, column, DIGIT},
+            ProgrammerAction::Digit,
+            digit,
+            BinaryOp::Add,
+            UnaryOp::BitNot};
+}
+
+constexpr ProgrammerKey Binary(int id, const char* caption, int row, int column, Rgb colour,
+                               BinaryOp op) {
+    return {{id, caption, row, column, colour}, ProgrammerAction::Binary, 0, op, UnaryOp::BitNot};
+}
+
+constexpr ProgrammerKey Unary(int id, const char* caption, int row, int column, UnaryOp op) {
+    return {{id, caption, row, column, BITWISE}, ProgrammerAction::Unary, 0, BinaryOp::Add, op};
+}
+
+}  // namespace
+
+const ProgrammerKey PROGRAMMER_KEYS[PROGRAMMER_KEY_COUNT] = {
+    Binary(1281, " Lsh ", 0, 0, BITWISE, BinaryOp::ShiftLeft),
+    Binary(1282, " Rsh ", 0, 1, BITWISE, BinaryOp::ShiftRight),
+    Plain(1283, "  CE ", 0, 2, CLEAR_ENTRY, ProgrammerAction::ClearEntry),
+    Plain(1284, "  C  ", 0, 3, CLEAR, ProgrammerAction::ClearAll),
+    Plain(1285, "  \xE2\x86\x90  ", 0, 4, BACKSPACE, ProgrammerAction::Backspace),  // ←
+    Plain(1286, "  \xC2\xB1  ", 0, 5, SIGN, ProgrammerAction::ToggleSign),          // ±
+    Binary(1287, "  OR ", 1, 0, BITWISE, BinaryOp::BitOr),
+    Binary(1288, " AND ", 1, 1, BITWISE, BinaryOp::BitAnd),
+    Plain(1289, "  MC ", 1, 2, MEMORY, ProgrammerAction::MemoryClear),
+    Plain(1290, "  M+ ", 1, 3, MEMORY, ProgrammerAction::MemoryPlus),
+    Plain(1291, "  M- ", 1, 4, MEMORY, ProgrammerAction::MemoryMinus),
+    Plain(1292, "  MR ", 1, 5, MEMORY, ProgrammerAction::MemoryRecall),
+    Unary(1293, " NOT ", 2, 0, UnaryOp::BitNot),
+    Binary(1294, " XOR ", 2, 1, BITWISE, BinaryOp::BitXor),
+    Binary(1295, " NOR ", 2, 2, BITWISE, BinaryOp::BitNor),
+    Binary(1296, " NAND", 2, 3, BITWISE, BinaryOp::BitNand),
+    Binary(1297, " XNOR", 2, 4, BITWISE, BinaryOp::BitXnor),
+    Binary(1298, " Mod ", 2, 5, ARITHMETIC, BinaryOp::Modulo),
+    Digit(1299, "  A  ", 3, 0, 'A'),
+    Digit(1300, "  B  ", 3, 1, 'B'),
+    Digit(1301, "  7  ", 3, 2, '7'),
+    Digit(1302, "  8  ", 3, 3, '8'),
+    Digit(1303, "  9  ", 3, 4, '9'),
+    Binary(1304, "  /  ", 3, 5, ARITHMETIC, BinaryOp::Divide),
+    Digit(1305, "  C  ", 4, 0, 'C'),
+    Digit(1306, "  D  ", 4, 1, 'D'),
+    Digit(1307, "  4  ", 4, 2, '4'),
+    Digit(1308, "  5  ", 4, 3, '5'),
+    Digit(1309, "  6  ", 4, 4, '6'),
+    Binary(1310, "  \xC3\x97  ", 4, 5, ARITHMETIC, BinaryOp::Multiply),  // ×
+    Digit(1311, "  E  ", 5, 0, 'E'),
+    Digit(1312, "  F  ", 5, 1, 'F'),
+    Digit(1313, "  1  ", 5, 2, '1'),
+    Digit(1314, "  2  ", 5, 3, '2'),
+    Digit(1315, "  3  ", 5, 4, '3'),
+    Binary(1316, "  -  ", 5, 5, ARITHMETIC, BinaryOp::Subtract),
+    Unary(1317, " RoL ", 6, 0, UnaryOp::RotateLeft),
+    Unary(1318, " RoR ", 6, 1, UnaryOp::RotateRight),
+    Plain(1319, "     ", 6, 2, BLANK, ProgrammerAction::None),
+    Digit(1320, "  0  ", 6, 3, '0'),
+    Plain(1321, "  =  ", 6, 4, EQUALS, ProgrammerAction::Equals),
+    Binary(1322, "  +  ", 6, 5, ARITHMETIC, BinaryOp::Add),
+};
+
+const ProgrammerKeyCode PROGRAMMER_KEY_CODES[PROGRAMMER_KEY_CODE_COUNT] = {
+    {WXK_BACK, 1285},
+    {'A', 1299},
+    {'B', 1300},
+    {'C', 1305},
+    {'D', 1306},
+    {'E', 1311},
+    {'F', 1312},
+    {WXK_DELETE, 1284},
+    {WXK_NUMPAD0, 1320},
+    {WXK_NUMPAD1, 1313},
+    {WXK_NUMPAD2, 1314},
+    {WXK_NUMPAD3, 1315},
+    {WXK_NUMPAD4, 1307},
+    {WXK_NUMPAD5, 1308},
+    {WXK_NUMPAD6, 1309},
+    {WXK_NUMPAD7, 1301},
+    {WXK_NUMPAD8, 1302},
+    {WXK_NUMPAD9, 1303},
+    {WXK_MULTIPLY, 1310},
+    {WXK_NUMPAD_MULTIPLY, 1310},
+    {WXK_ADD, 1322},
+    {WXK_NUMPAD_ADD, 1322},
+    {WXK_SUBTRACT, 1316},
+    {WXK_NUMPAD_SUBTRACT, 1316},
+    {WXK_DIVIDE, 1304},
+    {WXK_NUMPAD_DIVIDE, 1304},
+    {WXK_NUMPAD_ENTER, 1321},
+    {WXK_NUMPAD_DELETE, 1284},
+};
+
+const ProgrammerKey* FindProgrammerKey(int id) {
+    const int index = id - PROGRAMMER_KEYS[0].key.id;
+    if (index < 0 || index >= static_cast<int>(PROGRAMMER_KEY_COUNT)) return nullptr;
+    return &PROGRAMMER_KEYS[index];
+}
+
+int ProgrammerIdForKeyCode(int code) {
+    for (const ProgrammerKeyCode& entry : PROGRAMMER_KEY_CODES)
+        if (entry.code == code) return entry.id;
+    return 0;
+}
+
+bool IsDigitOf(char digit, NumberBase base) {
+    switch (base) {
+        case HEX:
+            return (digit >= '0' && digit <= '9') || (digit >= 'A' && digit <= 'F');
+        case DEC:
+            return digit >= '0' && digit <= '9';
+        case OCT:
+            return digit >= '0' && digit <= '7';
+        case BIN:
+            return digit == '0' || digit == '1';
+    }
+    return false;
+}

@@ -1,0 +1,327 @@
+#include "programmer_model.h"
+
+#include <algorithm>
+
+#include "programmer_keys.h"
+
+const char* const ERROR_DIVIDE_BY_ZERO = "ERROR: CANT DIVIDE BY 0";
+const char* const ERROR_UNDEFINED = "ERROR: UNDEFINED";
+const char* const ERROR_INVALID_INPUT = "ERROR: INVALID INPUT";
+
+namespace {
+
+// Typed numbers hold at most this many characters.
+constexpr size_t ENTRY_LIMIT = 15;
+
+}  // namespace
+
+ProgrammerModel::ProgrammerModel() = default;
+
+bool ProgrammerModel::Press(int id) {
+    const ProgrammerKey* key = FindProgrammerKey(id);
+    if (!key) return false;
+    // A disabled button sends no click.
+    const std::vector<int> disabled = DisabledIds();
+    if (std::find(disabled.begin(), disabled.end(), id) != disabled.end()) return true;
+    switch (key->action) {
+        case ProgrammerAction::None:
+            break;
+        case ProgrammerAction::Digit:
+            OnDigit(key->digit);
+            break;
+        case ProgrammerAction::Binary:
+            OnBinaryOperator(key->binary);
+            break;
+        case ProgrammerAction::Unary:
+            OnUnary(key->unary);
+            break;
+        case ProgrammerAction::Equals:
+            OnEquals();
+            break;
+        case ProgrammerAction::ClearEntry:
+            OnClearEntry();
+            break;
+        case ProgrammerAction::ClearAll:
+            OnClearAll();
+            break;
+        case ProgrammerAction::Backspace:
+            OnBackspace();
+            break;
+        case ProgrammerAction::ToggleSign:
+            OnToggleSign();
+            break;
+        case ProgrammerAction::MemoryPlus:
+            OnMemoryStore(false);
+            break;
+        case ProgrammerAction::MemoryMinus:
+            OnMemoryStore(true);
+            break;
+        case ProgrammerAction::MemoryClear:
+            OnMemoryClear();
+            break;
+        case ProgrammerAction::MemoryRecall:
+            OnMemoryRecall();
+            break;
+    }
+    return true;
+}
+
+void ProgrammerModel::Key(int code) {
+    const ProgrammerKey* key = FindProgrammerKey(ProgrammerIdForKeyCode(code));
+    if (!key) {
+        Beep();
+        return;
+    }
+    if (key->action == ProgrammerAction::Digit && (ErrorShown() || !IsDigitOf(key->digit, base))) {
+        Beep();
+        return;
+    }
+    Press(key->key.id);
+}
+
+void ProgrammerModel::Type(const wxString& text) { display = text; }
+
+bool ProgrammerModel::ErrorShown() const {
+    return display.Contains("ERROR") || display.Contains("*");
+}
+
+std::optional<BaseValue> ProgrammerModel::ReadDisplay() {
+    BaseValue v;
+    if (v.FromText(display, base)) return v;
+    display = ERROR_INVALID_INPUT;
+    return std::nullopt;
+}
+
+void ProgrammerModel::Show(const BaseValue& v) { display = v.TextFor(base); }
+
+void ProgrammerModel::ShowLabels(const BaseValue& v) {
+    for (int i = 0; i < NUMBER_BASE_COUNT; ++i) labels[i] = v.TextFor(static_cast<NumberBase>(i));
+}
+
+wxString ProgrammerModel::ExpressionText(const BaseValue& v, NumberBase textBase) {
+    wxString text = v.TextFor(textBase);
+    if (textBase == BIN) text.Replace(" ", "");
+    return text;
+}
+
+void ProgrammerModel::WriteBinaryExpression(const BaseValue& a, BinaryOp op, const BaseValue& b) {
+    expression = ExpressionText(a, base) + " " + Word(op) + " " + ExpressionText(b, base);
+}
+
+void ProgrammerModel::OnDigit(char d) {
+    if (ErrorShown()) {
+        Beep();
+        return;
+    }
+    if (newEntry) {
+        // The number shown before the new entry starts is what the next operator continues from.
+        const std::optional<BaseValue> shown = ReadDisplay();
+        if (!shown) {
+            Beep();
+            return;
+        }
+        newEntry = false;
+        result = *shown;
+        display = wxString(d);
+    } else {
+        if (display.length() >= ENTRY_LIMIT) {
+            Beep();
+            return;
+        }
+        if (display == "0") display.clear();
+        display += d;
+    }
+    const std::optional<BaseValue> entered = ReadDisplay();
+    if (!entered) {
+        Beep();
+        return;
+    }
+    ShowLabels(*entered);
+}
+
+void ProgrammerModel::Compute() {
+    if (ErrorShown()) {
+        Beep();
+        return;
+    }
+    if (newEntry) return;
+    const std::optional<BaseValue> k = ReadDisplay();
+    if (!k) return;
+    if (!pendingOp) {
+        result = *k;
+        return;
+    }
+    const BinaryOp op = *pendingOp;
+    if ((op == BinaryOp::Divide || op == BinaryOp::Modulo) && k->Value() == 0)
+        display = op == BinaryOp::Divide ? ERROR_DIVIDE_BY_ZERO : ERROR_UNDEFINED;
+    else
+        result = Apply(op, operand, *k);
+    WriteBinaryExpression(operand, op, *k);
+}
+
+void ProgrammerModel::OnBinaryOperator(BinaryOp op) {
+    if (ErrorShown()) {
+        Beep();
+        return;
+    }
+    Compute();
+    if (ErrorShown()) {
+        Beep();
+        return;
+    }
+    Show(result);
+    ShowLabels(result);
+    // The display now holds result's text, which reads back as result.
+    operand = result;
+    newEntry = true;
+    pendingOp = op;
+}
+
+void ProgrammerModel::OnEquals() {
+    if (ErrorShown()) {
+        Beep();
+        return;
+    }
+    Compute();
+    if (ErrorShown()) {
+        Beep();
+        return;
+    }
+    Show(result);
+    ShowLabels(result);
+    pendingOp.reset();
+}
+
+void ProgrammerModel::OnClearEntry() {
+    display = "0";
+    ShowLabels(BaseValue());
+}
+
+void ProgrammerModel::OnClearAll() {
+    operand = BaseValue();
+    result = BaseValue();
+    newEntry = false;
+    pendingOp.reset();
+    Show(result);
+    ShowLabels(result);
+    expression.clear();
+}
+
+void ProgrammerModel::OnBackspace() {
+    if (display.Contains("ERROR")) {
+        OnClearAll();
+        return;
+    }
+    if (display == "0") return;
+    if (!display.empty()) display.RemoveLast();
+    if (display.empty() || display == "-") display = "0";
+    const std::optional<BaseValue> v = ReadDisplay();
+    if (!v) {
+        Beep();
+        return;
+    }
+    ShowLabels(*v);
+}
+
+void ProgrammerModel::OnToggleSign() {
+    if (ErrorShown()) {
+        Beep();
+        return;
+    }
+    const std::optional<BaseValue> shown = ReadDisplay();
+    if (!shown) {
+        Beep();
+        return;
+    }
+    const BaseValue v = Negate(*shown);
+    Show(v);
+    ShowLabels(v);
+}
+
+void ProgrammerModel::OnUnary(UnaryOp op) {
+    if (ErrorShown()) {
+        Beep();
+        return;
+    }
+    const std::optional<BaseValue> shown = ReadDisplay();
+    if (!shown) {
+        Beep();
+        return;
+    }
+    // The value as displayed, so a grouped binary text keeps its spaces: "NOT(0101 )".
+    expression = wxString(Word(op)) + "(" + shown->TextFor(base) + ")";
+    const BaseValue v = Apply(op, *shown);
+    Show(v);
+    ShowLabels(v);
+}
+
+void ProgrammerModel::OnMemoryStore(bool negated) {
+    if (ErrorShown()) {
+        Beep();
+        return;
+    }
+    const std::optional<BaseValue> shown = ReadDisplay();
+    if (!shown) {
+        Beep();
+        return;
+    }
+    memory = negated ? Negate(*shown) : *shown;
+    memoryStored = true;
+}
+
+void ProgrammerModel::OnMemoryRecall() {
+    Show(memory);
+    ShowLabels(memory);
+}
+
+void ProgrammerModel::OnMemoryClear() {
+    memory = BaseValue();
+    memoryStored = false;
+}
+
+void ProgrammerModel::OnBaseChange(NumberBase newBase) {
+    if (display.Contains("ERROR")) OnClearAll();
+    const NumberBase oldBase = base;
+    RewriteExpression(oldBase, newBase);
+    const std::optional<BaseValue> v = ReadDisplay();
+    base = newBase;
+    if (!v) {
+        Beep();
+        return;
+    }
+    Show(*v);
+}
+
+void ProgrammerModel::RewriteExpression(NumberBase oldBase, NumberBase newBase) {
+    if (expression.empty()) return;
+    const int open = expression.Find('(');
+    if (open != wxNOT_FOUND) {
+        const wxString rest = expression.Mid(open + 1);
+        BaseValue inner;
+        if (!inner.FromText(rest.BeforeFirst(')'), oldBase)) return;
+        expression = expression.Left(open) + "(" + ExpressionText(inner, newBase) + ")";
+        return;
+    }
+    const int first = expression.Find(' ');
+    if (first == wxNOT_FOUND) return;
+    const int last = expression.Find(' ', true);
+    const size_t second = expression.find(' ', first + 1);
+    const wxString word = expression.Mid(first + 1, second - first - 1);
+    BaseValue a, b;
+    if (!a.FromText(expression.Left(first), oldBase) ||
+        !b.FromText(expression.Mid(last + 1), oldBase))
+        return;
+    expression = ExpressionText(a, newBase) + " " + word + " " + ExpressionText(b, newBase);
+}
+
+std::vector<int> ProgrammerModel::DisabledIds() const {
+    std::vector<int> ids;
+    for (const ProgrammerKey& key : PROGRAMMER_KEYS) {
+        const bool foreignDigit =
+            key.action == ProgrammerAction::Digit && !IsDigitOf(key.digit, base);
+        const bool emptyMemory =
+            !memoryStored && (key.key.id == PROGRAMMER_MC_ID || key.key.id == PROGRAMMER_MR_ID);
+        if (foreignDigit || emptyMemory) ids.push_back(key.key.id);
+    }
+    return ids;
+}

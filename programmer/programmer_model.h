@@ -1,0 +1,80 @@
+// What the programmer calculator does behind its keys, without a window: the display and
+// expression texts, the four radix labels, the keys enabled in the current base and the bells
+// the window owes the user.
+#pragma once
+
+#include <wx/string.h>
+
+#include <optional>
+#include <vector>
+
+#include "base_value.h"
+#include "programmer_ops.h"
+
+extern const char* const ERROR_DIVIDE_BY_ZERO;  // "ERROR: CANT DIVIDE BY 0"
+extern const char* const ERROR_UNDEFINED;       // "ERROR: UNDEFINED"
+// What the display shows when its own text, typed or pasted into the field, is no number of the
+// current base (empty, a digit of a larger base, or beyond 64 bits).
+extern const char* const ERROR_INVALID_INPUT;  // "ERROR: INVALID INPUT"
+
+class ProgrammerModel {
+  public:
+    ProgrammerModel();
+
+    // A click on the button with this id; false when the keypad has no such button. A disabled
+    // button does nothing.
+    bool Press(int id);
+    // A key press by wxWidgets key code. Digits pass the digit filter; keys that stand for no
+    // button only beep.
+    void Key(int code);
+    // The display's text as the user typed or pasted it into the field.
+    void Type(const wxString& text);
+
+    void OnDigit(char d);
+    void OnBinaryOperator(BinaryOp op);
+    void Compute();
+    void OnEquals();
+    void OnClearEntry();
+    void OnClearAll();
+    void OnBackspace();
+    void OnToggleSign();
+    void OnUnary(UnaryOp op);
+    void OnMemoryStore(bool negated);
+    void OnMemoryRecall();
+    void OnMemoryClear();
+    void OnBaseChange(NumberBase newBase);
+
+    const wxString& Display() const { return display; }
+    const wxString& Expression() const { return expression; }
+    const wxString& Label(NumberBase labelBase) const { return labels[labelBase]; }
+    NumberBase Base() const { return base; }
+    // Ids of the keys that are disabled now, ascending.
+    std::vector<int> DisabledIds() const;
+    // How many times the model has beeped since it was made.
+    int Bells() const { return bells; }
+
+  private:
+    bool ErrorShown() const;
+    void Beep() { ++bells; }
+    // The display's number in the current base; on text that is none, the display shows
+    // ERROR_INVALID_INPUT and the result is empty.
+    std::optional<BaseValue> ReadDisplay();
+    void Show(const BaseValue& v);
+    void ShowLabels(const BaseValue& v);
+    // v's text in `textBase` as the expression line writes it: binary text without its spaces.
+    static wxString ExpressionText(const BaseValue& v, NumberBase textBase);
+    void WriteBinaryExpression(const BaseValue& a, BinaryOp op, const BaseValue& b);
+    void RewriteExpression(NumberBase oldBase, NumberBase newBase);
+
+    BaseValue result;
+    BaseValue operand;
+    BaseValue memory;
+    NumberBase base = DEC;
+    bool newEntry = false;
+    std::optional<BinaryOp> pendingOp;
+    bool memoryStored = false;
+    wxString display = "0";
+    wxString expression;
+    wxString labels[NUMBER_BASE_COUNT] = {"0", "0", "0", "0"};
+    int bells = 0;
+};

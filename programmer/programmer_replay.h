@@ -1,0 +1,8 @@
+// The programmer calculator's model as numarix-replay drives it.
+#pragma once
+
+#include <memory>
+
+#include "replay.h"
+
+std::unique_ptr<ReplayModel> MakeProgrammerReplay();
