@@ -1,6 +1,6 @@
-#include <wx/defs.h>
+#include "convertor_keys.h"
 
-#include "convertor_model.h"
+#include <wx/defs.h>
 
 namespace {
 
@@ -31,9 +31,21 @@ const ConvertorKey CONVERTOR_KEYS[CONVERTOR_KEY_COUNT] = {
     {{1199, " . ", 4, 2, POINT}, ConvertorAction::Point, 0},
 };
 
-const ConvertorKeyCode CONVERTOR_KEY_CODES[15] = {
+const ConvertorKeyCode CONVERTOR_KEY_CODES[CONVERTOR_KEY_CODE_COUNT] = {
     {WXK_BACK, 1187},    {WXK_DELETE, 1186},  {WXK_NUMPAD_DELETE, 1186},  {WXK_NUMPAD0, 1198},
     {WXK_NUMPAD1, 1194}, {WXK_NUMPAD2, 1195}, {WXK_NUMPAD3, 1196},        {WXK_NUMPAD4, 1191},
     {WXK_NUMPAD5, 1192}, {WXK_NUMPAD6, 1193}, {WXK_NUMPAD7, 1188},        {WXK_NUMPAD8, 1189},
     {WXK_NUMPAD9, 1190}, {WXK_DECIMAL, 1199}, {WXK_NUMPAD_DECIMAL, 1199},
 };
+
+const ConvertorKey* FindConvertorKey(int id) {
+    for (const ConvertorKey& key : CONVERTOR_KEYS)
+        if (key.spec.id == id) return &key;
+    return nullptr;
+}
+
+int ConvertorIdForKeyCode(int code) {
+    for (const ConvertorKeyCode& key : CONVERTOR_KEY_CODES)
+        if (key.code == code) return key.keyId;
+    return 0;
+}

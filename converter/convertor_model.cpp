@@ -4,25 +4,18 @@
 
 namespace {
 
-// Digits beyond these lengths ring the bell instead; the lower field has room for longer text
-// because it is usually written by a conversion.
+// A digit typed into text longer than this rings the bell instead; the lower field allows more.
 constexpr size_t UPPER_DIGIT_LIMIT = 14;
 constexpr size_t LOWER_DIGIT_LIMIT = 18;
 // A point is appended only to text of at most this length.
 constexpr size_t POINT_LIMIT = 18;
-
-const ConvertorKey* FindKey(int id) {
-    for (const ConvertorKey& key : CONVERTOR_KEYS)
-        if (key.spec.id == id) return &key;
-    return nullptr;
-}
 
 }  // namespace
 
 ConvertorModel::ConvertorModel() { LoadUnits(units_, category_); }
 
 bool ConvertorModel::Press(int id) {
-    const ConvertorKey* key = FindKey(id);
+    const ConvertorKey* key = FindConvertorKey(id);
     if (!key) return false;
     switch (key->action) {
         case ConvertorAction::None:
@@ -47,9 +40,8 @@ bool ConvertorModel::Press(int id) {
 }
 
 bool ConvertorModel::Key(int code) {
-    for (const ConvertorKeyCode& key : CONVERTOR_KEY_CODES)
-        if (key.code == code) return Press(key.keyId);
-    return false;
+    const int id = ConvertorIdForKeyCode(code);
+    return id != 0 && Press(id);
 }
 
 void ConvertorModel::SetFieldText(ConvertorField field, const wxString& text) {

@@ -6,36 +6,8 @@
 
 #include <vector>
 
-#include "keypad.h"
+#include "convertor_keys.h"
 #include "unit_catalogue.h"
-
-// Window ids of the converter's lists and fields.
-constexpr int CONVERTOR_CATEGORY_LIST = 1180;
-constexpr int CONVERTOR_UPPER_UNIT_LIST = 1181;
-constexpr int CONVERTOR_LOWER_UNIT_LIST = 1182;
-constexpr int CONVERTOR_UPPER_FIELD = 1183;
-constexpr int CONVERTOR_LOWER_FIELD = 1184;
-// The blank key in the corner: present for the grid's shape, never enabled.
-constexpr int CONVERTOR_BLANK_KEY = 1185;
-
-enum class ConvertorAction { None, ResetUpper, EraseLast, Digit, Point, Negate };
-
-struct ConvertorKey {
-    KeySpec spec;
-    ConvertorAction action;
-    char digit;  // for ConvertorAction::Digit
-};
-
-// The keypad in grid order (5 rows of 3); the window builds its buttons from it.
-constexpr int CONVERTOR_KEY_COUNT = 15;
-extern const ConvertorKey CONVERTOR_KEYS[CONVERTOR_KEY_COUNT];
-
-// Keyboard keys (wxWidgets key codes) and the keypad key each one stands for.
-struct ConvertorKeyCode {
-    int code;
-    int keyId;
-};
-extern const ConvertorKeyCode CONVERTOR_KEY_CODES[15];
 
 enum class ConvertorField { Upper, Lower };
 
