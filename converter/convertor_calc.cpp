@@ -139,6 +139,11 @@ void ConvertorCalc::OnKeyDown(wxKeyEvent& event) {
         event.Skip();
         return;
     }
+    // Keys the converter does not use pass on silently, so Tab and the lists' arrow keys work.
+    if (!ConvertorIdForKeyCode(event.GetKeyCode())) {
+        event.Skip();
+        return;
+    }
     TakeTypedText();
     model_.Key(event.GetKeyCode());
     ShowModel();
