@@ -14,19 +14,15 @@ namespace {
 const wxColour BACKGROUND(240, 240, 240);
 const wxSize LIST_SIZE(150, 25);
 const wxSize FIELD_SIZE(280, 50);
-// Typing straight into a field stops here; the keypad has its own limits.
-const unsigned long TYPING_LIMIT = 14;
 
-wxComboBox* MakeList(wxWindow* parent, int id) {
-    return new wxComboBox(parent, id, wxEmptyString, wxDefaultPosition, LIST_SIZE, 0, nullptr,
-                          wxCB_READONLY | wxCB_DROPDOWN);
+wxChoice* MakeList(wxWindow* parent, int id) {
+    return new wxChoice(parent, id, wxDefaultPosition, LIST_SIZE);
 }
 
 wxNumText* MakeField(wxWindow* parent, int id) {
     auto* field = new wxNumText(parent, id, "0", wxDefaultPosition, FIELD_SIZE,
                                 wxTE_RICH | wxTE_LEFT | wxBORDER_NONE);
     field->SetFont(wxFont(28, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    field->SetMaxLength(TYPING_LIMIT);
     field->SetBackgroundColour(BACKGROUND);
     return field;
 }
@@ -39,10 +35,13 @@ wxArrayString Strings(const std::vector<wxString>& texts) {
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(ConvertorCalc, wxFrame) EVT_CLOSE(ConvertorCalc::CloseToHome)
-    wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(ConvertorCalc, wxFrame)
+    EVT_CLOSE(ConvertorCalc::CloseToHome)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-        ConvertorCalc::ConvertorCalc(const wxString& title)
+    ConvertorCalc::ConvertorCalc(const wxString& title)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(440, 570),
               wxDEFAULT_FRAME_STYLE) {
     SetFrameIcon(this, 3);
@@ -75,12 +74,15 @@ wxBEGIN_EVENT_TABLE(ConvertorCalc, wxFrame) EVT_CLOSE(ConvertorCalc::CloseToHome
     SetSizer(column);
 
     Bind(wxEVT_BUTTON, &ConvertorCalc::OnButton, this, keys.front().id, keys.back().id);
-    Bind(wxEVT_COMBOBOX, &ConvertorCalc::OnList, this, CONVERTOR_CATEGORY_LIST,
+    Bind(wxEVT_CHOICE, &ConvertorCalc::OnList, this, CONVERTOR_CATEGORY_LIST,
          CONVERTOR_LOWER_UNIT_LIST);
     // Mouse events do not travel up to the frame, so each field gets its own handler.
     upperField->Bind(wxEVT_LEFT_DOWN, &ConvertorCalc::OnUpperFieldClick, this);
     lowerField->Bind(wxEVT_LEFT_DOWN, &ConvertorCalc::OnLowerFieldClick, this);
 
+    // A frame with focusable children hands its focus on to one of them, and GTK would then give
+    // that child the keys and a caret. No control here takes the focus, so the frame keeps it.
+    for (wxWindow* child : GetChildren()) child->SetCanFocus(false);
     Centre(wxBOTH);
     ShowModel();
 }
@@ -133,13 +135,7 @@ void ConvertorCalc::OnList(wxCommandEvent& event) {
 }
 
 void ConvertorCalc::OnKeyDown(wxKeyEvent& event) {
-    // Someone typing into a field edits it there; the next key or click hands it over.
-    const wxWindow* focus = FindFocus();
-    if (focus == upperField || focus == lowerField) {
-        event.Skip();
-        return;
-    }
-    // Keys the converter does not use pass on silently, so Tab and the lists' arrow keys work.
+    // Keys the converter does not use pass on silently.
     if (!ConvertorIdForKeyCode(event.GetKeyCode())) {
         event.Skip();
         return;
@@ -149,8 +145,8 @@ void ConvertorCalc::OnKeyDown(wxKeyEvent& event) {
     ShowModel();
 }
 
-// A click only chooses the input field: it is not skipped, so the field takes neither the focus
-// nor a caret.
+// A click only chooses the input field: it is not skipped, so the field shows no caret and its
+// text is not selected.
 void ConvertorCalc::OnUpperFieldClick(wxMouseEvent&) {
     TakeTypedText();
     model_.ClickField(ConvertorField::Upper);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
 
 #include <vector>
@@ -15,11 +15,11 @@ class ConvertorCalc : public wxFrame {
   public:
     explicit ConvertorCalc(const wxString& title);
 
-    wxComboBox* categoryList;
+    wxChoice* categoryList;
     wxNumText* upperField;
-    wxComboBox* upperUnitList;
+    wxChoice* upperUnitList;
     wxNumText* lowerField;
-    wxComboBox* lowerUnitList;
+    wxChoice* lowerUnitList;
     std::vector<wxButton*> buttons;  // keypad order, ids 1185 to 1199
 
   private:

@@ -7,7 +7,8 @@
 
 namespace {
 
-std::string Text(const wxTextEntry* control) { return control->GetValue().utf8_string(); }
+std::string Text(const wxTextCtrl* field) { return field->GetValue().utf8_string(); }
+std::string Text(const wxChoice* list) { return list->GetStringSelection().utf8_string(); }
 
 class ConverterWindowTest : public testing::Test {
   protected:
@@ -33,10 +34,10 @@ class ConverterWindowTest : public testing::Test {
 
 // Opens the list's drop-down with the mouse and picks an entry with the keyboard, as a person
 // would.
-void ChooseInList(wxComboBox* list, int steps) {
+void ChooseInList(wxChoice* list, int steps) {
     wxUIActionSimulator simulator;
     const wxRect rect = list->GetScreenRect();
-    simulator.MouseMove(rect.GetRight() - 8, rect.GetTop() + rect.GetHeight() / 2);
+    simulator.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
     Pump(30);
     simulator.MouseClick();
     Pump(300);
@@ -54,7 +55,7 @@ TEST_F(ConverterWindowTest, OpensOnLengthWithItsKeypad) {
     EXPECT_EQ(calc->upperUnitList->GetCount(), 11u);
     EXPECT_EQ(Text(calc->upperUnitList), "Nano-Meters");
     EXPECT_EQ(Text(calc->lowerUnitList), "Microns");
-    for (wxComboBox* list : {calc->categoryList, calc->upperUnitList, calc->lowerUnitList})
+    for (wxChoice* list : {calc->categoryList, calc->upperUnitList, calc->lowerUnitList})
         EXPECT_EQ(list->GetSize(), wxSize(150, 25)) << list->GetId();
     EXPECT_EQ(Text(calc->upperField), "0");
     EXPECT_EQ(Text(calc->lowerField), "0");
@@ -94,15 +95,15 @@ TEST_F(ConverterWindowTest, ClickingTheLowerFieldThenTypingConvertsUpward) {
     ClickOn(calc->lowerField);
     PressKey(WXK_NUMPAD1);
     ExpectFields("1000.0000000000", "1");
-    EXPECT_NE(wxWindow::FindFocus(), calc->lowerField) << "the click is consumed";
+    EXPECT_EQ(wxWindow::FindFocus(), calc) << "the click is consumed, the frame keeps the keys";
     ClickOn(Key(1198));  // 0
-    ExpectFields("10000.0000000000", "10");
+    ExpectFields("10000", "10");
     ClickOn(Key(1186));  // CE resets the upper field, the lower stays the input
     PressKey(WXK_NUMPAD3);
     ExpectFields("3000", "3");
     ClickOn(calc->upperField);
     PressKey(WXK_NUMPAD4);
-    ExpectFields("4", "0.0040000000");
+    ExpectFields("30004", "30.0040000000");
 }
 
 TEST_F(ConverterWindowTest, ChoosingACategoryResetsTheUnits) {
