@@ -16,7 +16,10 @@ const wxSize LIST_SIZE(150, 25);
 const wxSize FIELD_SIZE(280, 50);
 
 wxChoice* MakeList(wxWindow* parent, int id) {
-    return new wxChoice(parent, id, wxDefaultPosition, LIST_SIZE);
+    auto* list = new wxChoice(parent, id, wxDefaultPosition, LIST_SIZE);
+    // GTK's themed drop-down is taller than 25 pixels; the smaller variant keeps its text whole.
+    list->SetWindowVariant(wxWINDOW_VARIANT_SMALL);
+    return list;
 }
 
 wxNumText* MakeField(wxWindow* parent, int id) {

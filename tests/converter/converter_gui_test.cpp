@@ -4,6 +4,8 @@
 
 #include "convertor_calc.h"
 #include "harness.h"
+#include "home_window.h"
+#include "life_cycle.h"
 
 namespace {
 
@@ -119,6 +121,27 @@ TEST_F(ConverterWindowTest, ChoosingACategoryResetsTheUnits) {
     ClickOn(Key(1198));  // 0
     ClickOn(Key(1198));  // 0
     ExpectFields("100", "212");
+}
+
+// The home window's Convertor launcher opens the converter; closing it brings the home back.
+TEST(ConverterLifeCycle, OpensFromHomeAndClosesBackToIt) {
+    auto* home = new WinHome("NUMARIX");
+    ShowAndSettle(home);
+    ClickOn(FindChild<wxWindow>(home, 1002));
+    ASSERT_TRUE(WaitFor([] { return FindFrame("Convertor Calculator") != nullptr; }));
+    auto* calc = dynamic_cast<ConvertorCalc*>(FindFrame("Convertor Calculator"));
+    ASSERT_NE(calc, nullptr);
+    EXPECT_FALSE(home->IsShown());
+    WaitFor([calc] { return wxWindow::FindFocus() == calc; }, 1000);
+    EnsureNumLock();
+    PressKey(WXK_NUMPAD7);
+    EXPECT_TRUE(WaitFor([calc] { return calc->upperField->GetValue() == "7"; }));
+    MaybeScreenshot("converter");
+    RequestClose(calc);
+    EXPECT_TRUE(WaitFor([home] { return home->IsShown(); }));
+    EXPECT_EQ(FindFrame("Convertor Calculator"), nullptr);
+    home->Destroy();
+    Pump(50);
 }
 
 }  // namespace
