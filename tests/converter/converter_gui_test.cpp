@@ -2,7 +2,10 @@
 #include <wx/button.h>
 #include <wx/uiaction.h>
 
+#include <cstdlib>
+
 #include "convertor_calc.h"
+#include "format.h"
 #include "harness.h"
 #include "home_window.h"
 #include "life_cycle.h"
@@ -37,13 +40,14 @@ class ConverterWindowTest : public testing::Test {
 // Opens the list's drop-down with the mouse and picks an entry with the keyboard, as a person
 // would.
 void ChooseInList(wxChoice* list, int steps) {
+    const int key = steps < 0 ? WXK_UP : WXK_DOWN;
     wxUIActionSimulator simulator;
     const wxRect rect = list->GetScreenRect();
     simulator.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
     Pump(30);
     simulator.MouseClick();
     Pump(300);
-    for (int i = 0; i < steps; ++i) PressKey(WXK_DOWN);
+    for (int i = 0; i < std::abs(steps); ++i) PressKey(key);
     PressKey(WXK_RETURN);
     Pump(200);
 }
@@ -121,6 +125,19 @@ TEST_F(ConverterWindowTest, ChoosingACategoryResetsTheUnits) {
     ClickOn(Key(1198));  // 0
     ClickOn(Key(1198));  // 0
     ExpectFields("100", "212");
+}
+
+TEST_F(ConverterWindowTest, EveryCategoryConvertsInTheWindow) {
+    ClickOn(Key(1196));  // 3
+    int shown = 1;
+    for (int c = 0; c < UNIT_CATEGORY_COUNT; ++c) {
+        ChooseInList(calc->categoryList, c - shown);
+        shown = c;
+        ASSERT_TRUE(WaitFor([&] { return calc->categoryList->GetSelection() == c; })) << c;
+        EXPECT_EQ(Text(calc->categoryList), CategoryName(c).utf8_string());
+        EXPECT_EQ(static_cast<int>(calc->upperUnitList->GetCount()), UnitCount(c));
+        ExpectFields("3", FormatDouble(ConvertUnitValue(c, 3, 0, 1)).utf8_string());
+    }
 }
 
 // The home window's Convertor launcher opens the converter; closing it brings the home back.
