@@ -9,7 +9,7 @@ class ConverterReplay : public ReplayModel {
     std::vector<ReplayKey> Keys() const override {
         std::vector<ReplayKey> keys;
         for (const ConvertorKey& key : CONVERTOR_KEYS)
-            keys.push_back({key.spec.id, key.spec.caption});
+            keys.push_back({key.key.id, key.key.caption});
         return keys;
     }
 

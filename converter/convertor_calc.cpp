@@ -70,7 +70,7 @@ wxEND_EVENT_TABLE()
 
     auto* grid = new wxGridSizer(5, 3, 0, 0);
     std::vector<KeySpec> keys;
-    for (const ConvertorKey& key : CONVERTOR_KEYS) keys.push_back(key.spec);
+    for (const ConvertorKey& key : CONVERTOR_KEYS) keys.push_back(key.key);
     buttons = BuildKeypad(this, grid, keys.data(), keys.size(),
                           wxFont(18, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     column->Add(grid, 1, wxEXPAND | wxALL, 5);

@@ -40,7 +40,7 @@ const ConvertorKeyCode CONVERTOR_KEY_CODES[CONVERTOR_KEY_CODE_COUNT] = {
 
 const ConvertorKey* FindConvertorKey(int id) {
     for (const ConvertorKey& key : CONVERTOR_KEYS)
-        if (key.spec.id == id) return &key;
+        if (key.key.id == id) return &key;
     return nullptr;
 }
 

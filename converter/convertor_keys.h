@@ -16,7 +16,7 @@ constexpr int CONVERTOR_BLANK_KEY = 1185;
 enum class ConvertorAction { None, ResetUpper, EraseLast, Digit, Point, Negate };
 
 struct ConvertorKey {
-    KeySpec spec;
+    KeySpec key;
     ConvertorAction action;
     char digit;  // for ConvertorAction::Digit
 };

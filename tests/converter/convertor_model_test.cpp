@@ -170,7 +170,7 @@ TEST(ConvertorModel, RefusesIndicesItsListsDoNotHold) {
 TEST(ConvertorModel, KeypadFillsTheGridOnceWithContiguousIds) {
     bool cell[5][3] = {};
     for (int i = 0; i < CONVERTOR_KEY_COUNT; ++i) {
-        const KeySpec& key = CONVERTOR_KEYS[i].spec;
+        const KeySpec& key = CONVERTOR_KEYS[i].key;
         EXPECT_EQ(key.id, 1185 + i);
         ASSERT_TRUE(key.row >= 0 && key.row < 5 && key.column >= 0 && key.column < 3);
         EXPECT_FALSE(cell[key.row][key.column]) << key.id;
