@@ -13,6 +13,7 @@ struct Unit {
 
 // Factors are written as the shortest decimals that read back as the intended double; none is
 // derived at run time, so every result is reproducible to the last bit.
+// Per cubic metre.
 const Unit VOLUME[] = {
     {"Millilitres", 1000000},
     {"Cubic Centimetres", 1000000},
