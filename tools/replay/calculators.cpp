@@ -1,5 +1,6 @@
 #include "calculators.h"
 
+#include "converter_replay.h"
 #include "programmer_replay.h"
 #include "standard_replay.h"
 
@@ -8,7 +9,7 @@ const ReplayCalculator REPLAY_CALCULATORS[5] = {
     {"standard", MakeStandardReplay},
     {"scientific", nullptr},
     {"programmer", MakeProgrammerReplay},
-    {"converter", nullptr},
+    {"converter", MakeConverterReplay},
     {"precise", nullptr},
 };
 // clang-format on

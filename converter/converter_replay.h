@@ -1,0 +1,8 @@
+// The converter model as numarix-replay drives it.
+#pragma once
+
+#include <memory>
+
+#include "replay.h"
+
+std::unique_ptr<ReplayModel> MakeConverterReplay();

@@ -1,0 +1,51 @@
+#include "convertor_keys.h"
+
+#include <wx/defs.h>
+
+namespace {
+
+constexpr Rgb BLANK{230, 0, 50};
+constexpr Rgb CLEAR{230, 0, 0};
+constexpr Rgb ERASE{68, 34, 34};
+constexpr Rgb DIGIT{0, 0, 64};
+constexpr Rgb SIGN{0, 64, 128};
+constexpr Rgb POINT{0, 0, 0};
+
+}  // namespace
+
+const ConvertorKey CONVERTOR_KEYS[CONVERTOR_KEY_COUNT] = {
+    {{CONVERTOR_BLANK_KEY, "   ", 0, 0, BLANK}, ConvertorAction::None, 0},
+    {{1186, " CE", 0, 1, CLEAR}, ConvertorAction::ResetUpper, 0},
+    {{1187, " \u2190 ", 0, 2, ERASE}, ConvertorAction::EraseLast, 0},
+    {{1188, " 7 ", 1, 0, DIGIT}, ConvertorAction::Digit, '7'},
+    {{1189, " 8 ", 1, 1, DIGIT}, ConvertorAction::Digit, '8'},
+    {{1190, " 9 ", 1, 2, DIGIT}, ConvertorAction::Digit, '9'},
+    {{1191, " 4 ", 2, 0, DIGIT}, ConvertorAction::Digit, '4'},
+    {{1192, " 5 ", 2, 1, DIGIT}, ConvertorAction::Digit, '5'},
+    {{1193, " 6 ", 2, 2, DIGIT}, ConvertorAction::Digit, '6'},
+    {{1194, " 1 ", 3, 0, DIGIT}, ConvertorAction::Digit, '1'},
+    {{1195, " 2 ", 3, 1, DIGIT}, ConvertorAction::Digit, '2'},
+    {{1196, " 3 ", 3, 2, DIGIT}, ConvertorAction::Digit, '3'},
+    {{1197, " \u00b1 ", 4, 0, SIGN}, ConvertorAction::Negate, 0},
+    {{1198, " 0 ", 4, 1, DIGIT}, ConvertorAction::Digit, '0'},
+    {{1199, " . ", 4, 2, POINT}, ConvertorAction::Point, 0},
+};
+
+const ConvertorKeyCode CONVERTOR_KEY_CODES[CONVERTOR_KEY_CODE_COUNT] = {
+    {WXK_BACK, 1187},    {WXK_DELETE, 1186},  {WXK_NUMPAD_DELETE, 1186},  {WXK_NUMPAD0, 1198},
+    {WXK_NUMPAD1, 1194}, {WXK_NUMPAD2, 1195}, {WXK_NUMPAD3, 1196},        {WXK_NUMPAD4, 1191},
+    {WXK_NUMPAD5, 1192}, {WXK_NUMPAD6, 1193}, {WXK_NUMPAD7, 1188},        {WXK_NUMPAD8, 1189},
+    {WXK_NUMPAD9, 1190}, {WXK_DECIMAL, 1199}, {WXK_NUMPAD_DECIMAL, 1199},
+};
+
+const ConvertorKey* FindConvertorKey(int id) {
+    for (const ConvertorKey& key : CONVERTOR_KEYS)
+        if (key.key.id == id) return &key;
+    return nullptr;
+}
+
+int ConvertorIdForKeyCode(int code) {
+    for (const ConvertorKeyCode& key : CONVERTOR_KEY_CODES)
+        if (key.code == code) return key.keyId;
+    return 0;
+}

@@ -1,0 +1,130 @@
+#include "convertor_model.h"
+
+#include "format.h"
+
+namespace {
+
+// A digit typed into text longer than this rings the bell instead; the lower field allows more.
+constexpr size_t UPPER_DIGIT_LIMIT = 14;
+constexpr size_t LOWER_DIGIT_LIMIT = 18;
+// A point is appended only to text of at most this length.
+constexpr size_t POINT_LIMIT = 18;
+
+}  // namespace
+
+ConvertorModel::ConvertorModel() { LoadUnits(units_, category_); }
+
+bool ConvertorModel::Press(int id) {
+    const ConvertorKey* key = FindConvertorKey(id);
+    if (!key) return false;
+    switch (key->action) {
+        case ConvertorAction::None:
+            break;
+        case ConvertorAction::ResetUpper:
+            ResetUpper();
+            break;
+        case ConvertorAction::EraseLast:
+            EraseLast();
+            break;
+        case ConvertorAction::Digit:
+            TypeDigit(key->digit);
+            break;
+        case ConvertorAction::Point:
+            TypePoint();
+            break;
+        case ConvertorAction::Negate:
+            NegateInput();
+            break;
+    }
+    return true;
+}
+
+bool ConvertorModel::Key(int code) {
+    const int id = ConvertorIdForKeyCode(code);
+    return id != 0 && Press(id);
+}
+
+void ConvertorModel::SetFieldText(ConvertorField field, const wxString& text) {
+    (field == ConvertorField::Upper ? upperText_ : lowerText_) = text;
+}
+
+void ConvertorModel::ClickField(ConvertorField field) {
+    upperIsInput_ = field == ConvertorField::Upper;
+}
+
+bool ConvertorModel::SelectCategory(int category) {
+    if (category < 0 || category >= UNIT_CATEGORY_COUNT) return false;
+    category_ = category;
+    LoadUnits(units_, category_);
+    upperUnit_ = 0;
+    lowerUnit_ = 1;
+    ConvertUpperToLower();
+    return true;
+}
+
+bool ConvertorModel::SelectUpperUnit(int unit) {
+    if (unit < 0 || unit >= UnitCount(category_)) return false;
+    upperUnit_ = unit;
+    upperText_ = FormatDouble(
+        ConvertUnitValue(category_, DisplayToDouble(lowerText_), lowerUnit_, upperUnit_));
+    return true;
+}
+
+bool ConvertorModel::SelectLowerUnit(int unit) {
+    if (unit < 0 || unit >= UnitCount(category_)) return false;
+    lowerUnit_ = unit;
+    ConvertUpperToLower();
+    return true;
+}
+
+void ConvertorModel::TypeDigit(char digit) {
+    wxString& text = InputText();
+    const size_t limit = upperIsInput_ ? UPPER_DIGIT_LIMIT : LOWER_DIGIT_LIMIT;
+    if (text.length() > limit) {
+        ++bells_;
+    } else {
+        if (text == "0") text.clear();
+        text += digit;
+    }
+    // Converted even after a refused digit, so the other field always matches what is shown.
+    ConvertFromInput();
+}
+
+void ConvertorModel::TypePoint() {
+    wxString& text = InputText();
+    if (text.length() <= POINT_LIMIT && !text.Contains(".")) text += '.';
+}
+
+void ConvertorModel::EraseLast() {
+    wxString& text = InputText();
+    if (text == "0") return;
+    if (!text.empty()) text.RemoveLast();
+    if (text.empty() || text == "-") text = "0";
+    ConvertFromInput();
+}
+
+void ConvertorModel::NegateInput() {
+    wxString& text = InputText();
+    // Rewritten in the result format, so "12." becomes "-12".
+    text = FormatDouble(-1 * DisplayToDouble(text));
+    ConvertFromInput();
+}
+
+void ConvertorModel::ResetUpper() {
+    upperText_ = "0";
+    ConvertUpperToLower();
+}
+
+void ConvertorModel::ConvertFromInput() {
+    if (upperIsInput_) {
+        ConvertUpperToLower();
+    } else {
+        upperText_ = FormatDouble(
+            ConvertUnitValue(category_, DisplayToDouble(lowerText_), lowerUnit_, upperUnit_));
+    }
+}
+
+void ConvertorModel::ConvertUpperToLower() {
+    lowerText_ = FormatDouble(
+        ConvertUnitValue(category_, DisplayToDouble(upperText_), upperUnit_, lowerUnit_));
+}

@@ -1,0 +1,66 @@
+// The unit converter's state and operations, without any window: two number fields with a unit
+// each, one of which is the input that typing edits and that the other field follows.
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+#include "convertor_keys.h"
+#include "unit_catalogue.h"
+
+enum class ConvertorField { Upper, Lower };
+
+class ConvertorModel {
+  public:
+    ConvertorModel();
+
+    // A click on a keypad key; false when no key has that id.
+    bool Press(int id);
+    // A key press with a wxWidgets key code; false (and nothing changes) when the key is not one
+    // of the converter's.
+    bool Key(int code);
+    // The field's text as the person typed or pasted it; it is read when the next operation needs
+    // it, not converted at once.
+    void SetFieldText(ConvertorField field, const wxString& text);
+    // A click on a number field: that field becomes the input.
+    void ClickField(ConvertorField field);
+    // A choice in one of the three lists; false for an index the list does not hold.
+    bool SelectCategory(int category);
+    bool SelectUpperUnit(int unit);
+    bool SelectLowerUnit(int unit);
+
+    void TypeDigit(char digit);
+    void TypePoint();
+    void EraseLast();
+    void NegateInput();
+    void ResetUpper();
+
+    const wxString& UpperText() const { return upperText_; }
+    const wxString& LowerText() const { return lowerText_; }
+    const UnitList& Units() const { return units_; }
+    int Category() const { return category_; }
+    int UpperUnit() const { return upperUnit_; }
+    int LowerUnit() const { return lowerUnit_; }
+    bool UpperIsInput() const { return upperIsInput_; }
+    // How often the window has to ring the bell since it opened.
+    long Bells() const { return bells_; }
+    // Ids of the keys the window shows disabled, ascending.
+    std::vector<int> DisabledKeys() const { return {CONVERTOR_BLANK_KEY}; }
+
+  private:
+    wxString& InputText() { return upperIsInput_ ? upperText_ : lowerText_; }
+    // Re-expresses the input field's number in the other field's unit.
+    void ConvertFromInput();
+    // The lower field follows the upper one, whichever is the input.
+    void ConvertUpperToLower();
+
+    UnitList units_;
+    int category_ = 1;
+    int upperUnit_ = 0;
+    int lowerUnit_ = 1;
+    bool upperIsInput_ = true;
+    wxString upperText_ = "0";
+    wxString lowerText_ = "0";
+    long bells_ = 0;
+};

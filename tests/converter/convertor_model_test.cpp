@@ -1,0 +1,208 @@
+#include "convertor_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "converter_replay.h"
+#include "format.h"
+#include "unit_catalogue.h"
+
+namespace {
+
+// A person's actions, as the replay tool names them, and what the two fields show afterwards.
+struct FlowCase {
+    const char* what;
+    std::vector<std::string> tokens;
+    std::string upper;
+    std::string lower;
+    long bells;
+};
+
+void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.what; }
+
+std::string Field(const char* key, const std::string& text) {
+    return std::string("\"") + key + "\":\"" + text + "\"";
+}
+
+class ConversionFlow : public testing::TestWithParam<FlowCase> {};
+
+TEST_P(ConversionFlow, ShowsTheExpectedFields) {
+    const FlowCase& c = GetParam();
+    auto model = MakeConverterReplay();
+    const ReplayOutcome outcome = RunReplay(*model, c.tokens);
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    EXPECT_NE(outcome.output.find(Field("upper", c.upper) + "," + Field("lower", c.lower)),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_NE(outcome.output.find("\"bells\":" + std::to_string(c.bells)), std::string::npos)
+        << outcome.output;
+}
+
+const std::string S19 = "1234567890123456789";  // longer than either field's digit limit
+
+INSTANTIATE_TEST_SUITE_P(
+    Converter, ConversionFlow,
+    testing::Values(
+        FlowCase{"opens_with_zeros", {}, "0", "0", 0},
+        FlowCase{"digit_converts_down", {"5"}, "5", "0.0050000000", 0},
+        FlowCase{"keypad_digits", {"key:325", "key:333", "key:324"}, "190", "0.1900000000", 0},
+        FlowCase{"temperature_converts_zero", {"category:3"}, "0", "32", 0},
+        FlowCase{
+            "lower_input_converts_up", {"click:lower", "←", "←", "1"}, "1000.0000000000", "1", 0},
+        FlowCase{"click_alone_converts_nothing", {"7", "click:lower"}, "7", "0.0070000000", 0},
+        FlowCase{"reset_keeps_lower_as_input", {"click:lower", "7", "CE", "3"}, "3000", "3", 0},
+        FlowCase{"delete_keys_reset", {"4", "key:127"}, "0", "0", 0},
+        FlowCase{"keypad_delete_resets", {"4", "key:385"}, "0", "0", 0},
+        FlowCase{"backspace_key_erases", {"4", "2", "key:8"}, "4", "0.0040000000", 0},
+        FlowCase{"erase_to_zero", {"4", "←"}, "0", "0", 0},
+        FlowCase{"erase_leaves_lone_minus", {"5", "±", "←"}, "0", "0", 0},
+        FlowCase{"erase_on_zero_does_nothing", {"type:0", "←"}, "0", "0", 0},
+        FlowCase{"point_then_digit", {"1", ".", "5"}, "1.5", "0.0015000000", 0},
+        FlowCase{"point_after_zero", {".", "2"}, "0.2", "0.0002000000", 0},
+        FlowCase{"second_point_ignored",
+                 {"1", ".", ".", "key:391", "key:338", "5"},
+                 "1.5",
+                 "0.0015000000",
+                 0},
+        FlowCase{"point_alone_converts_nothing", {"8", "type:9", "."}, "9.", "0.0080000000", 0},
+        FlowCase{"point_refused_beyond_eighteen", {"type:" + S19, "."}, S19, "0", 0},
+        FlowCase{"point_taken_at_eighteen",
+                 {"click:lower", "type:" + S19.substr(1), "."},
+                 "0",
+                 S19.substr(1) + ".",
+                 0},
+        FlowCase{"upper_takes_fifteenth_digit",
+                 {"type:12345678901234", "5"},
+                 "123456789012345",
+                 "1.2345678901e+11",
+                 0},
+        FlowCase{"upper_refuses_sixteenth_digit",
+                 {"type:123456789012345", "6"},
+                 "123456789012345",
+                 "1.2345678901e+11",
+                 1},
+        FlowCase{"lower_takes_nineteenth_digit",
+                 {"click:lower", "lower-unit:4", "type:123456789012345678", "9"},
+                 "1.2345678901e+27",
+                 S19,
+                 0},
+        FlowCase{"lower_refuses_twentieth_digit",
+                 {"click:lower", "lower-unit:4", "type:" + S19, "9", "9"},
+                 "1.2345678901e+27",
+                 S19,
+                 2},
+        FlowCase{"negate_rewrites_formatted", {"1", "2", ".", "±"}, "-12", "-0.0120000000", 0},
+        FlowCase{"negate_fraction", {".", "5", "±"}, "-0.5000000000", "-0.0005000000", 0},
+        FlowCase{"negate_zero_stays_zero", {"±"}, "0", "0", 0},
+        FlowCase{"negate_lower_input", {"click:lower", "2", "±"}, "-2000.0000000000", "-2", 0},
+        FlowCase{"upper_unit_rewrites_upper_only",
+                 {"5", "upper-unit:4"},
+                 "0.0000000050",
+                 "0.0050000000",
+                 0},
+        FlowCase{"lower_unit_rewrites_lower_only", {"5", "lower-unit:4"}, "5", "0.0000000050", 0},
+        FlowCase{"category_resets_units",
+                 {"upper-unit:4", "lower-unit:7", "1", "category:1"},
+                 "1",
+                 "0.0010000000",
+                 0},
+        FlowCase{"category_converts_from_upper_with_lower_input",
+                 {"click:lower", "1", "category:3"},
+                 "1000.0000000000",
+                 "1832",
+                 0},
+        FlowCase{"other_keys_silent",
+                 {"3", "key:48", "key:65", "key:13", "key:27"},
+                 "3",
+                 "0.0030000000",
+                 0},
+        FlowCase{"blank_key_does_nothing", {"3", "#1185"}, "3", "0.0030000000", 0},
+        FlowCase{"unreadable_text_reads_as_zero", {"type:abc", "5"}, "abc5", "0", 0},
+        FlowCase{"unreadable_lower_reads_as_zero",
+                 {"click:lower", "type:ERROR", "upper-unit:3"},
+                 "0",
+                 "ERROR",
+                 0},
+        FlowCase{"huge_value_gives_infinity",
+                 {"type:1e300", "upper-unit:5", "upper-unit:5"},
+                 "0",
+                 "0",
+                 0},
+        FlowCase{"overflow_formats_infinity",
+                 {"upper-unit:5", "type:1e300", "±"},
+                 "-1.0000000000e+300",
+                 "-inf",
+                 0},
+        FlowCase{"pasted_overflow", {"type:1e400", "1"}, "1e4001", "inf", 0}));
+
+// Every category converts through the model as through the catalogue.
+TEST(ConvertorModel, EveryCategoryConverts) {
+    for (int c = 0; c < UNIT_CATEGORY_COUNT; ++c) {
+        ConvertorModel model;
+        model.SelectCategory(c);
+        model.TypeDigit('3');
+        EXPECT_EQ(model.LowerText(), FormatDouble(ConvertUnitValue(c, 3, 0, 1))) << c;
+        const int last = UnitCount(c) - 1;
+        ASSERT_TRUE(model.SelectLowerUnit(last));
+        EXPECT_EQ(model.LowerText(), FormatDouble(ConvertUnitValue(c, 3, 0, last))) << c;
+        EXPECT_EQ(model.Units().unitNames.size(), static_cast<size_t>(UnitCount(c)));
+    }
+}
+
+TEST(ConvertorModel, RefusesIndicesItsListsDoNotHold) {
+    ConvertorModel model;
+    EXPECT_FALSE(model.SelectCategory(12));
+    EXPECT_FALSE(model.SelectCategory(-1));
+    EXPECT_FALSE(model.SelectUpperUnit(11));
+    EXPECT_FALSE(model.SelectLowerUnit(-1));
+    EXPECT_TRUE(model.SelectCategory(11));
+    EXPECT_FALSE(model.SelectUpperUnit(3));
+    EXPECT_EQ(model.Category(), 11);
+    EXPECT_EQ(model.UpperUnit(), 0);
+    EXPECT_EQ(model.LowerUnit(), 1);
+    EXPECT_FALSE(model.Press(1184));
+    EXPECT_FALSE(model.Press(1200));
+}
+
+// The keypad table: what the window builds its buttons from and the model dispatches on.
+TEST(ConvertorModel, KeypadFillsTheGridOnceWithContiguousIds) {
+    bool cell[5][3] = {};
+    for (int i = 0; i < CONVERTOR_KEY_COUNT; ++i) {
+        const KeySpec& key = CONVERTOR_KEYS[i].key;
+        EXPECT_EQ(key.id, 1185 + i);
+        ASSERT_TRUE(key.row >= 0 && key.row < 5 && key.column >= 0 && key.column < 3);
+        EXPECT_FALSE(cell[key.row][key.column]) << key.id;
+        cell[key.row][key.column] = true;
+        EXPECT_EQ(key.row * 3 + key.column, i) << "buttons are laid out in table order";
+        EXPECT_EQ(wxString::FromUTF8(key.caption).length(), 3u) << key.id;
+    }
+    for (const ConvertorKeyCode& code : CONVERTOR_KEY_CODES) {
+        ConvertorModel model;
+        EXPECT_TRUE(model.Key(code.code)) << code.code;
+    }
+}
+
+TEST(ConverterReplay, ReportsWhatTheWindowShows) {
+    auto model = MakeConverterReplay();
+    const ReplayOutcome outcome =
+        RunReplay(*model, {"category:2", "upper-unit:10", "lower-unit:7", "1"});
+    ASSERT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.output,
+              "{\"upper\":\"1\",\"lower\":\"0.4535924107\",\"category\":\"Mass & Weight\","
+              "\"upperUnit\":\"Pounds\",\"lowerUnit\":\"Kilo-Grams\",\"bells\":0,"
+              "\"disabled\":[1185]}");
+}
+
+TEST(ConverterReplay, RefusesUnknownOptions) {
+    const char* refused[] = {"category:12",  "category:-1",   "category:x",
+                             "category:",    "upper-unit:11", "lower-unit:99999999999",
+                             "click:middle", "unit:1"};
+    for (const char* token : refused) {
+        auto model = MakeConverterReplay();
+        EXPECT_EQ(RunReplay(*model, {token}).status, 2) << token;
+    }
+}
+
+}  // namespace
