@@ -16,10 +16,19 @@ bool IsBlank(char c) {
 }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Length of the longest prefix of s[from..] that is a plain decimal number, 0 if none.
+bool StartsWithWord(const std::string& s, size_t at, const char* word) {
+    for (size_t k = 0; word[k]; ++k)
+        if (at + k >= s.size() || (s[at + k] | 0x20) != word[k]) return false;
+    return true;
+}
+
+// Length of the longest prefix of s[from..] that is a plain decimal number or an infinity as
+// FormatDouble writes it (so an overflowed result carries on as infinite), 0 if none.
 size_t NumberPrefix(const std::string& s, size_t from) {
     size_t i = from;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (StartsWithWord(s, i, "infinity")) return i + 8 - from;
+    if (StartsWithWord(s, i, "inf")) return i + 3 - from;
     size_t digits = 0;
     while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
     if (i < s.size() && s[i] == '.') {

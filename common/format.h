@@ -4,8 +4,9 @@
 #include <wx/string.h>
 
 // The display's text read as a number in the "C" locale: leading blanks, a sign, digits with an
-// optional point, an optional exponent. Reading stops at the first character that cannot continue
-// the number; text with no number in front reads as 0. Out-of-range values give +-inf or the
+// optional point, an optional exponent; or an infinity ("inf", as results are written). Reading
+// stops at the first character that cannot continue the number; text with no number in front
+// (NaN spellings and hexadecimal included) reads as 0. Out-of-range values give +-inf or the
 // underflow value.
 double DisplayToDouble(const wxString& text);
 

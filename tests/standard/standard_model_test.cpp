@@ -75,20 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Remainder, StandardKeys,
-    testing::Values(
-        Case{"OperandsLoseTheirFractions", "7 . 5 Mod 2 =", "1", "7 Mod 2"},
-        Case{"SignOfTheLeftOperand", "7 ± Mod 3 =", "-1", "-7 Mod 3"},
-        Case{"NegativeDivisor", "7 Mod 3 ± =", "1", "7 Mod -3"},
-        // The one pair whose 64-bit integer remainder would overflow.
-        Case{"SmallestIntegerByMinusOne", "type:-9223372036854775808 Mod 1 ± =", "0",
-             "-9223372036854775808 Mod -1"},
-        Case{"LeftOperandBeyond64Bits", "type:1e300 Mod 7 =", "1", "1 Mod 7"},
-        Case{"RightOperandBeyond64Bits", "5 Mod 1 type:1e19 =", "5", "5 Mod 1e19"},
-        Case{"InfiniteRightOperand", "9 Mod 1 type:1e400 =", "ERROR: UNDEFINED", "9 Mod 1e400", 1},
-        Case{"NegativeInfiniteRightOperand", "9 Mod 1 type:-1e400 =", "ERROR: UNDEFINED",
-             "9 Mod -1e400", 1},
-        // An infinite result carries on as its text, which reads as 0.
-        Case{"InfiniteLeftOperandCarriesOnAsText", "type:1e400 Mod 3 =", "0", "inf Mod 3"}),
+    testing::Values(Case{"OperandsLoseTheirFractions", "7 . 5 Mod 2 =", "1", "7 Mod 2"},
+                    Case{"SignOfTheLeftOperand", "7 ± Mod 3 =", "-1", "-7 Mod 3"},
+                    Case{"NegativeDivisor", "7 Mod 3 ± =", "1", "7 Mod -3"},
+                    // The one pair whose 64-bit integer remainder would overflow.
+                    Case{"SmallestIntegerByMinusOne", "type:-9223372036854775808 Mod 1 ± =", "0",
+                         "-9223372036854775808 Mod -1"},
+                    Case{"LeftOperandBeyond64Bits", "type:1e300 Mod 7 =", "1", "1 Mod 7"},
+                    Case{"RightOperandBeyond64Bits", "5 Mod 1 type:1e19 =", "5", "5 Mod 1e19"},
+                    Case{"InfiniteRightOperand", "9 Mod 1 type:1e400 =", "ERROR: UNDEFINED",
+                         "9 Mod 1e400", 1},
+                    Case{"NegativeInfiniteRightOperand",
+                         "9 Mod 1 type:-1e400 =", "ERROR: UNDEFINED", "9 Mod -1e400", 1},
+                    // An infinite result carries on as infinite, not as 0.
+                    Case{"InfiniteLeftOperandCarriesOn", "type:1e400 Mod 3 =", "ERROR: UNDEFINED",
+                         "inf Mod 3", 1},
+                    Case{"OverflowStaysInfinite", "type:1e200 x² + 1 =", "inf", "inf + 1"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(

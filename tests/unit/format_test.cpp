@@ -72,17 +72,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"12abc", 12}, ReadCase{"3.5e", 3.5}, ReadCase{"1.5e-", 1.5},
                     ReadCase{"1E+2", 100}, ReadCase{"  +5", 5}, ReadCase{"ERROR: UNDEFINED", 0},
                     ReadCase{"-", 0}, ReadCase{".", 0}, ReadCase{"abc", 0}, ReadCase{"2*2*3", 2},
-                    // only plain decimal numbers: no hexadecimal, infinity or NaN spellings
-                    ReadCase{"nan", 0}, ReadCase{"inf", 0}, ReadCase{"-inf", 0},
-                    ReadCase{"0x10", 0}, ReadCase{"1e400", INF}, ReadCase{"-1e400", -INF},
-                    ReadCase{"1e-400", 0}, ReadCase{"0.3333333333", 0.3333333333},
+                    // plain decimal numbers and infinities: no hexadecimal or NaN spellings
+                    ReadCase{"nan", 0}, ReadCase{"-nan", 0}, ReadCase{"inf", INF},
+                    ReadCase{"-inf", -INF}, ReadCase{"Infinity", INF}, ReadCase{"infx", INF},
+                    ReadCase{"in", 0}, ReadCase{"0x10", 0}, ReadCase{"1e400", INF},
+                    ReadCase{"-1e400", -INF}, ReadCase{"1e-400", 0},
+                    ReadCase{"0.3333333333", 0.3333333333},
                     ReadCase{"9223372036854775808", 9223372036854775808.0},
                     ReadCase{"\xE2\x88\x9A"
                              "4",
                              0}));
 
 TEST(DisplayToDouble, FormattedInfinitiesReadBack) {
-    EXPECT_EQ(DisplayToDouble(FormatDouble(INF)), 0.0) << "inf is not a plain number";
+    EXPECT_EQ(DisplayToDouble(FormatDouble(INF)), INF);
+    EXPECT_EQ(DisplayToDouble(FormatDouble(-INF)), -INF);
     EXPECT_EQ(DisplayToDouble(FormatDouble(1e300)), 1e300);
 }
 
