@@ -1,9 +1,9 @@
 #include "calculators.h"
 
+#include "scientific_replay.h"
+
 const ReplayCalculator REPLAY_CALCULATORS[5] = {
-    {"standard", nullptr},
-    {"scientific", nullptr},
-    {"programmer", nullptr},
-    {"converter", nullptr},
+    {"standard", nullptr},   {"scientific", MakeScientificReplay},
+    {"programmer", nullptr}, {"converter", nullptr},
     {"precise", nullptr},
 };
