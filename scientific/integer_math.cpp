@@ -63,16 +63,18 @@ uint64_t IntegerSquareRoot(uint64_t d) {
     return r;
 }
 
-constexpr uint64_t SquaresModulo64() {
+// Bit r is set when r is a square modulo m (m at most 64).
+constexpr uint64_t SquaresModulo(uint64_t m) {
     uint64_t mask = 0;
-    for (uint64_t x = 0; x < 64; ++x) mask |= uint64_t{1} << (x * x % 64);
+    for (uint64_t x = 0; x < m; ++x) mask |= uint64_t{1} << (x * x % m);
     return mask;
 }
 
-// Q is a perfect square, with its root in `root`. The residue mask spares the square root for
-// four Q in five; the rounded double root is exact for every Q the forms produce (below 2^34).
+// Q is a perfect square, with its root in `root`. Squares modulo 64 and 63 pass only one Q in
+// twenty, so the branch is rarely taken and seldom mispredicted, and the square root is rarely
+// needed; the rounded double root is exact for every Q the forms produce (below 2^36).
 bool IsSquare(uint64_t q, uint64_t& root) {
-    if (((SquaresModulo64() >> (q & 63)) & 1) == 0) return false;
+    if ((SquaresModulo(64) >> (q & 63) & SquaresModulo(63) >> (q % 63) & 1) == 0) return false;
     root = static_cast<uint64_t>(std::floor(std::sqrt(static_cast<double>(q)) + 0.5));
     return root * root == q;
 }
@@ -213,38 +215,65 @@ uint64_t SquareFormsFactor(uint64_t N) {
     return N;
 }
 
+// Brent's variant with two walks (x^2 + c for consecutive c) advanced in lock step. Their products
+// are independent chains that the processor overlaps, so two walks cost little more than one,
+// and the first walk to close its cycle ends the search.
 uint64_t RhoFactor(uint64_t n) {
     if ((n & 1) == 0) return 2;
     if (n < 9 || IsPrime64(n)) return n;
     const Montgomery64 mont(n);
+    constexpr int WALKS = 2;
+    constexpr uint64_t BATCH = 128;  // steps between two gcds
     const auto distance = [](uint64_t a, uint64_t b) { return a > b ? a - b : b - a; };
-    const uint64_t batch = 128;
-    for (uint64_t c = 1; c < 64; ++c) {
-        const uint64_t cm = mont.To(c);
-        const auto step = [&](uint64_t v) { return mont.Add(mont.Multiply(v, v), cm); };
-        uint64_t y = mont.To(2), x = y, saved = y, product = mont.One(), g = 1;
-        // Far beyond the ~2^16 steps a 64-bit n needs; a walk this long starts over with another c.
-        for (uint64_t length = 1; g == 1 && length <= (uint64_t{1} << 26); length *= 2) {
-            x = y;
-            for (uint64_t i = 0; i < length; ++i) y = step(y);
-            for (uint64_t done = 0; done < length && g == 1; done += batch) {
-                saved = y;
-                const uint64_t count = length - done < batch ? length - done : batch;
+    for (uint64_t firstC = 1; firstC < 256; firstC += WALKS) {
+        uint64_t c[WALKS], x[WALKS], y[WALKS], saved[WALKS], product[WALKS];
+        bool live[WALKS];
+        int liveWalks = WALKS;
+        for (int j = 0; j < WALKS; ++j) {
+            c[j] = mont.To(firstC + j);
+            y[j] = x[j] = saved[j] = mont.To(2);
+            product[j] = mont.One();
+            live[j] = true;
+        }
+        // Far beyond the ~2^17 steps a 64-bit n needs; walks this long start over.
+        for (uint64_t length = 1; liveWalks > 0 && length <= (uint64_t{1} << 26); length *= 2) {
+            for (int j = 0; j < WALKS; ++j) x[j] = y[j];
+            for (uint64_t i = 0; i < length; ++i) {
+#pragma GCC unroll 4
+                for (int j = 0; j < WALKS; ++j) y[j] = mont.Add(mont.Multiply(y[j], y[j]), c[j]);
+            }
+            for (uint64_t done = 0; done < length && liveWalks > 0; done += BATCH) {
+                const uint64_t count = length - done < BATCH ? length - done : BATCH;
+                for (int j = 0; j < WALKS; ++j) saved[j] = y[j];
                 for (uint64_t i = 0; i < count; ++i) {
-                    y = step(y);
-                    product = mont.Multiply(product, distance(x, y));
+#pragma GCC unroll 4
+                    for (int j = 0; j < WALKS; ++j) {
+                        y[j] = mont.Add(mont.Multiply(y[j], y[j]), c[j]);
+                        product[j] = mont.Multiply(product[j], distance(x[j], y[j]));
+                    }
                 }
-                g = Gcd(product, n);
+                // One gcd for all walks while none has met a factor.
+                uint64_t combined = mont.One();
+                for (int j = 0; j < WALKS; ++j)
+                    if (live[j]) combined = mont.Multiply(combined, product[j]);
+                if (Gcd(combined, n) == 1) continue;
+                for (int j = 0; j < WALKS; ++j) {
+                    if (!live[j]) continue;
+                    uint64_t g = Gcd(product[j], n);
+                    if (g == 1) continue;
+                    if (g == n) {  // the batch overshot: walk it again one step at a time
+                        for (uint64_t i = 0; i < count; ++i) {
+                            saved[j] = mont.Add(mont.Multiply(saved[j], saved[j]), c[j]);
+                            g = Gcd(distance(x[j], saved[j]), n);
+                            if (g != 1) break;
+                        }
+                    }
+                    if (g != n && g != 1) return g;
+                    live[j] = false;  // this walk closed on both factors at once
+                    --liveWalks;
+                }
             }
         }
-        if (g == 1) continue;
-        if (g == n) {  // the batch overshot: walk it again one step at a time
-            do {
-                saved = step(saved);
-                g = Gcd(distance(x, saved), n);
-            } while (g == 1);
-        }
-        if (g != n) return g;
     }
     return n;
 }

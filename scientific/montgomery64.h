@@ -25,9 +25,11 @@ class Montgomery64 {
         return Reduce(static_cast<uint64_t>(product >> 64), static_cast<uint64_t>(product));
     }
 
+    // a + b mod n, for a, b below n. One comparison, so the compiler selects instead of
+    // branching: the walks of the factor search add a pseudo-random value at every step.
     uint64_t Add(uint64_t a, uint64_t b) const {
-        const uint64_t sum = a + b;  // wraps when a + b passes 2^64; the test below undoes that
-        return (sum < a || sum >= n_) ? sum - n_ : sum;
+        const uint64_t gap = n_ - b;  // a + b >= n exactly when a >= gap
+        return a >= gap ? a - gap : a + b;
     }
 
     uint64_t Power(uint64_t base, uint64_t exponent) const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <vector>
@@ -170,13 +172,25 @@ TEST(FactorList, OrderOfDiscovery) {
         {MAX_64, "3*5*17*257*641*65537*6700417"},
         {2 * 62884891ULL, "2*7927*7933"},
         {8100019440011663ULL, "90000107*90000109"},
-        {2827564483423ULL, "2629703*1075241"},               // as the square forms split it
-        {1137435715012523ULL, "8419*8419*16047443"},         // composite part broken down
-        {15243215229860685337ULL, "3628453007*4201023191"},  // square forms fail: rho
-        {6835861063369037509ULL, "1981631*1903339*1812401"},
+        {2827564483423ULL, "2629703*1075241"},        // as the square forms split it
+        {1137435715012523ULL, "8419*8419*16047443"},  // composite part broken down
         {LARGEST_PRIME, "18446744073709551557"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FactorList(c.n), c.text) << c.n;
+    for (const Case& c : cases) EXPECT_EQ(FactorList(c.n).utf8_string(), c.text) << c.n;
+}
+
+// Where the square forms method gives up, the list still holds exactly the primes.
+TEST(FactorList, PrimesWhereSquareFormsFail) {
+    const std::vector<uint64_t> expected[] = {
+        {3628453007ULL, 4201023191ULL},
+        {2818761307ULL, 3737117551ULL},
+        {1812401, 1903339, 1981631},
+    };
+    for (size_t i = 0; i < std::size(SQUARE_FORMS_FAILURES); ++i) {
+        std::vector<uint64_t> factors = PrimeFactors(SQUARE_FORMS_FAILURES[i]);
+        std::sort(factors.begin(), factors.end());
+        EXPECT_EQ(factors, expected[i]) << SQUARE_FORMS_FAILURES[i];
+    }
 }
 
 void ExpectFactorisation(uint64_t n) {

@@ -187,7 +187,6 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"4 #1573", "3", nullptr, nullptr, 0},
         Sequence{"9 1 #1574", "7", "Factor(91)", nullptr, 0},
         Sequence{"1 #1574", "ERROR: INVALID INPUT", nullptr, nullptr, 0},
-        Sequence{"type:15243215229860685337 #1574", "3628453007", nullptr, nullptr, 0},
         Sequence{"1 2 #1575", "2*2*3", "Factors(12)", "Factors(12) = \n2*2*3\n\n", 0},
         Sequence{"type:12.5 #1575", "2*2*3", "Factors(12)", nullptr, 0},
         Sequence{"1 2 #1575 5 + sin", "2*2*3", "Factors(12)", nullptr, 4},
@@ -236,6 +235,19 @@ TEST(ScientificModel, EveryCommandCopesWithPastedText) {
             for (int key : {1128, 1135, 1129, 1134}) model.Press(key);  // 1 + 2 =
             EXPECT_EQ(model.display(), "3") << text << " #" << id;
         }
+}
+
+// Where the square forms method finds no factor of a composite, Find A Factor still gives one.
+TEST(ScientificModel, FindAFactorSplitsEveryComposite) {
+    for (const char* text : {"15243215229860685337", "10534042352469399157"}) {
+        ScientificModel model;
+        model.SetDisplay(text);
+        model.Press(1574);
+        unsigned long long n = 0, f = 0;
+        ASSERT_TRUE(wxString(text).ToULongLong(&n));
+        ASSERT_TRUE(model.display().ToULongLong(&f)) << model.display();
+        EXPECT_TRUE(f > 1 && f < n && n % f == 0) << text << " gave " << f;
+    }
 }
 
 TEST(ScientificModel, MemoryKeysFollowTheMemory) {
