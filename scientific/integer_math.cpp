@@ -123,6 +123,27 @@ uint64_t SquareFormsCycle(uint64_t N, uint64_t D, uint32_t bound) {
     return Gcd(N, Qprev);
 }
 
+// The cube root of n when n is a perfect cube, else 0. The square forms method never splits the
+// cube of a prime (each multiplier runs its full course and gives up, up to 7 ms in all), while
+// the root is the only possible factor.
+uint64_t CubeRoot(uint64_t n) {
+    const uint64_t maxRoot = 2642245;  // the largest cube below 2^64 is 2642245^3
+    uint64_t c = static_cast<uint64_t>(std::cbrt(static_cast<double>(n)));
+    if (c > maxRoot) c = maxRoot;
+    while (c * c * c > n) --c;
+    while (c < maxRoot && (c + 1) * (c + 1) * (c + 1) <= n) ++c;
+    return c * c * c == n ? c : 0;
+}
+
+// A factor of the composite n without small factors, the square forms method's where it finds
+// one.
+uint64_t SplitComposite(uint64_t n) {
+    const uint64_t root = CubeRoot(n);
+    if (root != 0) return root;
+    const uint64_t f = SquareFormsFactor(n);
+    return f == n ? RhoFactor(n) : f;
+}
+
 void AppendPrimeFactors(uint64_t n, size_t firstSmall, std::vector<uint64_t>& factors) {
     size_t next = firstSmall;
     while (n != 1) {
@@ -146,8 +167,7 @@ void AppendPrimeFactors(uint64_t n, size_t firstSmall, std::vector<uint64_t>& fa
             factors.push_back(n);
             return;
         }
-        uint64_t f = SquareFormsFactor(n);
-        if (f == n) f = RhoFactor(n);
+        const uint64_t f = SplitComposite(n);
         if (f == n || f <= 1) {  // never for a composite n; keeps the loop finite regardless
             factors.push_back(n);
             return;
@@ -196,8 +216,7 @@ bool SmallPrimeFactor(uint64_t n, uint64_t& f) {
 uint64_t FindFactor(uint64_t n) {
     uint64_t f = 0;
     if (SmallPrimeFactor(n, f)) return f;
-    f = SquareFormsFactor(n);
-    return f == n ? RhoFactor(n) : f;
+    return SplitComposite(n);
 }
 
 uint64_t SquareFormsFactor(uint64_t N) {

@@ -3,6 +3,7 @@
 //   semiprimes  p * q of two random 32-bit primes
 //   random64    uniformly random 64-bit integers
 //   unbalanced  p * q with p from 14 to 32 bits, the square forms method's hardest sizes
+//   powers      p^2 * q and p^3 with primes above the trial-division table
 // Counters: median_us, mean_us and max_us of FactorList; factor_us, coreutils' mean; and
 // speedup, factor_us / mean_us. All times are CPU times (this thread's, and the child's user plus
 // system time), so that other work on a shared machine does not inflate them.
@@ -67,6 +68,20 @@ std::vector<uint64_t> Unbalanced(size_t perSize) {
     return numbers;
 }
 
+std::vector<uint64_t> Powers(size_t count) {
+    std::mt19937_64 random(4);
+    std::vector<uint64_t> numbers;
+    while (numbers.size() < count) {
+        const uint64_t p = NextPrime64(7920 + random() % 2000000);
+        const uint64_t limit = ~uint64_t{0} / (p * p);
+        if (numbers.size() % 2 == 0 && limit > 7920)
+            numbers.push_back(p * p * PreviousPrime64(limit / 2 + random() % (limit / 2)));
+        else if (p <= 2642245)
+            numbers.push_back(p * p * p);
+    }
+    return numbers;
+}
+
 // CPU microseconds coreutils `factor` takes for all numbers, fed on its standard input; 0 if it
 // is missing.
 double CoreutilsMicros(const std::vector<uint64_t>& numbers) {
@@ -112,6 +127,7 @@ BENCHMARK_CAPTURE(FactorSet, random64, Random64(5000))
 BENCHMARK_CAPTURE(FactorSet, unbalanced, Unbalanced(20))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FactorSet, powers, Powers(400))->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void IsPrimeLargest(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(IsPrime64(18446744073709551557ULL));

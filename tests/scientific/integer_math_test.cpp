@@ -134,6 +134,10 @@ TEST(SquareFormsFactor, KnownSplits) {
     };
     for (const Case& c : cases) EXPECT_EQ(SquareFormsFactor(c.N), c.factor) << c.N;
     for (uint64_t N : SQUARE_FORMS_FAILURES) EXPECT_EQ(SquareFormsFactor(N), N);
+    const uint64_t p = PreviousPrime64(2642246);  // the largest prime whose cube fits
+    EXPECT_EQ(SquareFormsFactor(p * p * p), p * p * p);
+    EXPECT_EQ(FactorList(p * p * p).utf8_string(),
+              std::to_string(p) + "*" + std::to_string(p) + "*" + std::to_string(p));
 }
 
 TEST(SquareFormsFactor, SemiprimesJustBelowTwoTo64) {
@@ -151,7 +155,13 @@ TEST(FindFactor, ProperFactorOfEveryComposite) {
     struct Case {
         uint64_t n, factor;
     };
-    const Case cases[] = {{2, 2}, {4, 2}, {91, 7}, {97, 97}, {62884891, 7927}, {MAX_64, 3}};
+    const Case cases[] = {{2, 2},
+                          {4, 2},
+                          {91, 7},
+                          {97, 97},
+                          {62884891, 7927},
+                          {MAX_64, 3},
+                          {7927ULL * 7927 * 7927, 7927}};
     for (const Case& c : cases) EXPECT_EQ(FindFactor(c.n), c.factor) << c.n;
     for (uint64_t n : SQUARE_FORMS_FAILURES) {
         const uint64_t f = FindFactor(n);
@@ -172,7 +182,9 @@ TEST(FactorList, OrderOfDiscovery) {
         {MAX_64, "3*5*17*257*641*65537*6700417"},
         {2 * 62884891ULL, "2*7927*7933"},
         {8100019440011663ULL, "90000107*90000109"},
-        {2827564483423ULL, "2629703*1075241"},        // as the square forms split it
+        {2827564483423ULL, "2629703*1075241"},
+        {7927ULL * 7927 * 7927, "7927*7927*7927"},  // a cube the square forms never split        //
+                                                    // as the square forms split it
         {1137435715012523ULL, "8419*8419*16047443"},  // composite part broken down
         {LARGEST_PRIME, "18446744073709551557"},
     };
