@@ -123,9 +123,9 @@ uint64_t SquareFormsCycle(uint64_t N, uint64_t D, uint32_t bound) {
     return Gcd(N, Qprev);
 }
 
-// The cube root of n when n is a perfect cube, else 0. The square forms method never splits the
-// cube of a prime (each multiplier runs its full course and gives up, up to 7 ms in all), while
-// the root is the only possible factor.
+// The cube root of n when n is a perfect cube, else 0. The square forms method does not split
+// the cube of a prime (over thousands of them, every multiplier ran its full course and gave up,
+// up to 7 ms in all), while the root is the one prime it could have led to.
 uint64_t CubeRoot(uint64_t n) {
     const uint64_t maxRoot = 2642245;  // the largest cube below 2^64 is 2642245^3
     uint64_t c = static_cast<uint64_t>(std::cbrt(static_cast<double>(n)));
