@@ -1,5 +1,6 @@
 #include "integer_math.h"
 
+#include <NTL/ZZ.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +62,27 @@ TEST(IsPrime64, PrimesJustBelowPowersOfTwo) {
                 std::find(w.offsets.begin(), w.offsets.end(), offset) != w.offsets.end();
             EXPECT_EQ(IsPrime64(top - offset), listed) << "2^" << w.bits << " - " << offset;
         }
+    }
+}
+
+// The calculator's answer is NTL's probabilistic test with ten trials; the deterministic test
+// must agree with it, on random odd numbers and on products of two large primes, composites
+// without a small factor that only the full test rejects.
+TEST(IsPrime64, AgreesWithNtlProbPrime) {
+    std::mt19937_64 random(10);
+    const auto ntl = [](uint64_t n) {
+        NTL::ZZ z;
+        NTL::conv(z, std::to_string(n).c_str());
+        return NTL::ProbPrime(z, 10) != 0;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const uint64_t n = (random() >> (i % 64)) | 1;
+        ASSERT_EQ(IsPrime64(n), ntl(n)) << n;
+    }
+    for (int i = 0; i < 200; ++i) {
+        const uint64_t n = NextPrime64(random() >> 32) * NextPrime64(random() >> 33);
+        ASSERT_FALSE(IsPrime64(n)) << n;
+        ASSERT_FALSE(ntl(n)) << n;
     }
 }
 
