@@ -3,6 +3,7 @@
 #include <wx/aboutdlg.h>
 #include <wx/generic/aboutdlgg.h>
 #include <wx/icon.h>
+#include <wx/iconbndl.h>
 #include <wx/image.h>
 #include <wx/log.h>
 
@@ -21,7 +22,9 @@ void ShowAboutBox(wxWindow* parent) {
     if (wxFileExists(path)) {
         if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO)) wxImage::AddHandler(new wxICOHandler);
         wxLogNull quiet;
-        icon.LoadFile(path, wxBITMAP_TYPE_ICO);
+        // The file holds several sizes; a dialog shows the 64-pixel one, not the 256-pixel one.
+        icon = wxIconBundle(path, wxBITMAP_TYPE_ICO)
+                   .GetIcon(wxSize(64, 64), wxIconBundle::FALLBACK_NEAREST_LARGER);
     }
     info.SetWebSite(NUMARIX_WEB_SITE);
     if (icon.IsOk()) info.SetIcon(icon);
@@ -30,7 +33,8 @@ void ShowAboutBox(wxWindow* parent) {
     info.SetCopyright(NUMARIX_COPYRIGHT);
     info.AddDeveloper(NUMARIX_DEVELOPER);
     info.SetDescription(AboutDescription());
-    // The generic box is modal on every platform (the GTK one is not), so the call returns only
-    // when the box is closed and the calculator can take the focus back.
-    wxGenericAboutBox(info, parent);
+    // Shown modally on every platform (GTK's own about boxes are modeless), so the call returns
+    // only when the box is closed and the calculator can take the focus back.
+    wxGenericAboutDialog dialog(info, parent);
+    dialog.ShowModal();
 }

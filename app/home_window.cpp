@@ -49,7 +49,7 @@ wxBitmap LoadPicture(const wxString& relative) {
 
 wxBEGIN_EVENT_TABLE(WinHome, wxFrame) EVT_CLOSE(WinHome::OnHomeClose) wxEND_EVENT_TABLE()
 
-WinHome::WinHome(const wxString& title)
+    WinHome::WinHome(const wxString& title)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(450, 550),
               wxCAPTION | wxMINIMIZE_BOX | wxCLOSE_BOX | wxTAB_TRAVERSAL) {
     SetFrameIcon(this, 0);
@@ -66,14 +66,13 @@ WinHome::WinHome(const wxString& title)
         Bind(wxEVT_BUTTON, &WinHome::OnLaunch, this, launcher.id);
         launcherPanels[i] = new wxPanel(mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxTAB_TRAVERSAL | wxBORDER_NONE);
-        launcherPictures_[i] =
-            LoadPicture(wxString("\\Resources\\") + launcher.imageName + ".png");
+        launcherPictures_[i] = LoadPicture(wxString("\\Resources\\") + launcher.imageName + ".png");
         auto* button = new wxBitmapButton(launcherPanels[i], launcher.id, launcherPictures_[i],
                                           wxDefaultPosition, wxSize(100, 100), wxBU_AUTODRAW);
         auto* label = new wxStaticText(launcherPanels[i], wxID_ANY, launcher.caption);
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(button, 4);
-        column->Add(label, 1, wxALIGN_CENTER);
+        column->Add(label, 1, wxALIGN_CENTER_HORIZONTAL);
         launcherPanels[i]->SetSizer(column);
     }
 
@@ -89,7 +88,8 @@ WinHome::WinHome(const wxString& title)
     auto* linkRow = new wxBoxSizer(wxHORIZONTAL);
     linkRow->Add(linkButtons[3], 0);
     linkRow->AddStretchSpacer(1);
-    for (int i = 0; i < 3; ++i) linkRow->Add(linkButtons[i], 0, wxALIGN_RIGHT);
+    // The stretch spacer before them keeps the round links at the right edge.
+    for (int i = 0; i < 3; ++i) linkRow->Add(linkButtons[i], 0);
     linkRow->AddSpacer(10);
 
     auto launcherRow = [&launcherPanels](int first, int last) {
@@ -104,11 +104,13 @@ WinHome::WinHome(const wxString& title)
 
     auto* mainColumn = new wxBoxSizer(wxVERTICAL);
     mainColumn->AddStretchSpacer(1);
-    mainColumn->Add(launcherRow(0, 2), 1);
+    // The rows span the window's width, so their spacers centre the launchers and hold the links
+    // at both edges.
+    mainColumn->Add(launcherRow(0, 2), 1, wxEXPAND);
     mainColumn->AddStretchSpacer(1);
-    mainColumn->Add(launcherRow(3, 4), 1);
+    mainColumn->Add(launcherRow(3, 4), 1, wxEXPAND);
     mainColumn->AddStretchSpacer(1);
-    mainColumn->Add(linkRow, 0);
+    mainColumn->Add(linkRow, 0, wxEXPAND);
     mainPanel->SetSizer(mainColumn);
 
     Centre(wxBOTH);

@@ -6,13 +6,13 @@
 #include <wx/timer.h>
 
 class WinHome : public wxFrame {
-public:
+  public:
     explicit WinHome(const wxString& title);
 
     // The frame most recently created by each launcher (never used again by the home window).
     wxFrame* lastLaunched[5] = {};
 
-private:
+  private:
     void OnLaunch(wxCommandEvent& event);
     void OnLink(wxCommandEvent& event);
     void OnHomeTimer(wxTimerEvent& event);

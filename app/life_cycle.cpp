@@ -18,9 +18,9 @@ void RecordExeDir() {
 
 void SetFrameIcon(wxTopLevelWindow* frame, int kind) {
     static const char* const files[] = {
-        "\\Resources\\icons\\numarix.ico",       "\\Resources\\icons\\StanCalc.ico",
-        "\\Resources\\icons\\SciCalc.ico",       "\\Resources\\icons\\ConvertorCalc.ico",
-        "\\Resources\\icons\\BascCalc.ico",      "\\Resources\\icons\\ApCalc.ico",
+        "\\Resources\\icons\\numarix.ico",  "\\Resources\\icons\\StanCalc.ico",
+        "\\Resources\\icons\\SciCalc.ico",  "\\Resources\\icons\\ConvertorCalc.ico",
+        "\\Resources\\icons\\BascCalc.ico", "\\Resources\\icons\\ApCalc.ico",
     };
     wxIconBundle icons;
     if (kind >= 0 && kind <= 5) {

@@ -4,7 +4,7 @@
 #include "life_cycle.h"
 
 class MyApp : public wxApp {
-public:
+  public:
     bool OnInit() override {
         RecordExeDir();
         (new WinHome("NUMARIX"))->Show();

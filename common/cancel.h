@@ -8,7 +8,7 @@
 struct OperationCancelled {};
 
 class CancelToken {
-public:
+  public:
     void Cancel() { cancelled_.store(true, std::memory_order_relaxed); }
     bool Cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
     void Check() const {
@@ -21,6 +21,6 @@ public:
         return never;
     }
 
-private:
+  private:
     std::atomic<bool> cancelled_{false};
 };

@@ -1,13 +1,13 @@
 // A small JSON object writer for the replay tool's one-line reports.
 #pragma once
 
+#include <wx/string.h>
+
 #include <string>
 #include <vector>
 
-#include <wx/string.h>
-
 class JsonWriter {
-public:
+  public:
     void String(const char* key, const wxString& value);
     void Number(const char* key, long long value);
     void IntArray(const char* key, const std::vector<int>& values);
@@ -17,7 +17,7 @@ public:
 
     static std::string Quote(const wxString& value);
 
-private:
+  private:
     void Key(const char* key);
     std::string body_;
 };

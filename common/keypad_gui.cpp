@@ -19,8 +19,8 @@ std::vector<wxButton*> BuildKeypad(wxWindow* parent, wxGridSizer* grid, const Ke
 
 void EnableKeys(const std::vector<wxButton*>& buttons, const std::vector<int>& disabledIds) {
     for (wxButton* button : buttons) {
-        const bool disabled = std::find(disabledIds.begin(), disabledIds.end(),
-                                        button->GetId()) != disabledIds.end();
+        const bool disabled =
+            std::find(disabledIds.begin(), disabledIds.end(), button->GetId()) != disabledIds.end();
         if (button->IsEnabled() == disabled) button->Enable(!disabled);
     }
 }

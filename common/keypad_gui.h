@@ -1,11 +1,11 @@
 // Builds a keypad of buttons from its table.
 #pragma once
 
-#include <vector>
-
 #include <wx/button.h>
 #include <wx/font.h>
 #include <wx/sizer.h>
+
+#include <vector>
 
 #include "keypad.h"
 

@@ -5,7 +5,7 @@
 #include <wx/textctrl.h>
 
 class wxNumText : public wxTextCtrl {
-public:
+  public:
     wxNumText(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
               long style = 0, const wxString& name = wxTextCtrlNameStr);

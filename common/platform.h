@@ -1,10 +1,10 @@
 // The few things the program needs from the platform, behind one small layer.
 #pragma once
 
+#include <wx/string.h>
+
 #include <cstdint>
 #include <string>
-
-#include <wx/string.h>
 
 // Decimal text of a signed or unsigned 64-bit integer (what "%lld" and "%llu" print).
 wxString FormatInt64(long long value);

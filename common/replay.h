@@ -1,11 +1,11 @@
 // Headless driving of a calculator model: what numarix-replay, tests and benchmarks share.
 #pragma once
 
+#include <wx/string.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <wx/string.h>
 
 #include "json.h"
 
@@ -16,7 +16,7 @@ struct ReplayKey {
 
 // What a calculator model offers to the replay tool. Each calculator adapts its model to this.
 class ReplayModel {
-public:
+  public:
     virtual ~ReplayModel() = default;
     // The keys that caption tokens may name.
     virtual std::vector<ReplayKey> Keys() const = 0;

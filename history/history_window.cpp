@@ -29,14 +29,15 @@ ApHistory::ApHistory(const wxString& text, bool fromApCalc)
     : wxFrame(nullptr, wxID_ANY, "Ap Calc History", wxDefaultPosition, wxSize(440, 370),
               wxDEFAULT_FRAME_STYLE) {
     SetFrameIcon(this, fromApCalc ? 5 : 2);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveHistory(this); }, 2000);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { SaveHistory(this); }, 2000);
     historyView = new wxTextCtrl(this, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
                                  wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH);
     saveButton = new wxButton(this, 2000, "Save History");
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(historyView, 5, wxEXPAND | wxALL, 5);
     column->AddSpacer(5);
-    column->Add(saveButton, 0, wxALIGN_CENTER, 5);
+    column->Add(saveButton, 0, wxALIGN_CENTER_HORIZONTAL, 5);
     column->AddSpacer(5);
     SetSizer(column);
     Centre(wxBOTH);
@@ -49,5 +50,6 @@ void SaveHistory(ApHistory* window) {
 
 void SaveResult(wxWindow* parent, const wxTextCtrl* expressionLine, const wxTextCtrl* display) {
     const wxString path = AskSavePath(parent);
-    if (!path.empty()) WriteTextFile(path, ResultText(expressionLine->GetValue(), display->GetValue()));
+    if (!path.empty())
+        WriteTextFile(path, ResultText(expressionLine->GetValue(), display->GetValue()));
 }

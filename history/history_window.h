@@ -1,14 +1,14 @@
 // The history window and the two save commands.
 #pragma once
 
-#include <functional>
-
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
+#include <functional>
+
 class ApHistory : public wxFrame {
-public:
+  public:
     // Hidden until the caller shows it; keeps its own copy of `text`.
     ApHistory(const wxString& text, bool fromApCalc);
 

@@ -1,17 +1,16 @@
 #include "harness.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/XKBlib.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/uiaction.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <thread>
-
-#include <wx/app.h>
-#include <wx/uiaction.h>
 
 namespace {
 
@@ -94,9 +93,11 @@ void ClickOn(wxWindow* window) {
     wxUIActionSimulator simulator;
     const wxRect rect = window->GetScreenRect();
     simulator.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
-    Pump(30);
-    simulator.MouseClick();
-    Pump(60);
+    Pump(50);
+    simulator.MouseDown();
+    Pump(50);
+    simulator.MouseUp();
+    Pump(80);
 }
 
 void PressKey(int keyCode) {

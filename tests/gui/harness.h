@@ -1,12 +1,12 @@
 // Driving real windows under Xvfb with real input events (XTest), for the GUI tests.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include <wx/frame.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
+
+#include <functional>
+#include <string>
 
 // Handles pending events for about `ms` milliseconds.
 void Pump(int ms);

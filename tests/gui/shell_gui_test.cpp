@@ -1,7 +1,14 @@
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -9,15 +16,6 @@
 #include <iterator>
 #include <string>
 #include <thread>
-
-#include <gtest/gtest.h>
-#include <gtk/gtk.h>
-
-#include <wx/bmpbuttn.h>
-#include <wx/button.h>
-#include <wx/dialog.h>
-#include <wx/stattext.h>
-#include <wx/timer.h>
 
 #include "about_box.h"
 #include "harness.h"
@@ -44,7 +42,7 @@ std::vector<wxString> StaticTexts(wxWindow* parent) {
 }
 
 class HomeWindowTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         home = new WinHome("NUMARIX");
         ShowAndSettle(home);
@@ -80,7 +78,9 @@ TEST_F(HomeWindowTest, LaunchersAndLinksAreInPlace) {
         auto* link = FindChild<wxBitmapButton>(home, id);
         ASSERT_NE(link, nullptr) << id;
         EXPECT_EQ(link->GetSize(), id == 1014 ? wxSize(200, 70) : wxSize(70, 70)) << id;
-        EXPECT_TRUE(link->GetCursor().IsSameAs(wxCursor(wxCURSOR_HAND))) << id;
+        GdkCursor* cursor = link->GetCursor().GetCursor();
+        ASSERT_NE(cursor, nullptr) << id;
+        EXPECT_EQ(gdk_cursor_get_cursor_type(cursor), GDK_HAND2) << id;
     }
     // Donate stays at the left edge, the round links at the right edge 10 pixels in.
     const wxRect client = home->GetClientRect();
@@ -102,13 +102,16 @@ TEST_F(HomeWindowTest, TimerBringsTheHomeWindowBackAfterACalculatorCloses) {
 // The keyboard approach every calculator uses: after a click, the frame takes the focus back and
 // its char hook sees the keypad keys.
 class KeyProbe : public wxFrame {
-public:
+  public:
     KeyProbe() : wxFrame(nullptr, wxID_ANY, "Key probe", wxDefaultPosition, wxSize(300, 200)) {
         button = new wxButton(this, 1, "Press");
-        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            ++clicks;
-            SetFocus();
-        }, 1);
+        Bind(
+            wxEVT_BUTTON,
+            [this](wxCommandEvent&) {
+                ++clicks;
+                SetFocus();
+            },
+            1);
         Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) { codes.push_back(event.GetKeyCode()); });
     }
     wxButton* button;
@@ -133,7 +136,7 @@ TEST(Keyboard, KeypadKeyAfterAClickReachesTheFramesKeyHandler) {
 }
 
 class HistoryWindowTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/numarix-gui-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -153,6 +156,7 @@ TEST_F(HistoryWindowTest, ShowsItsTextAndSavesItWithTheButton) {
     EXPECT_EQ(window->GetTitle(), "Ap Calc History");
     EXPECT_EQ(window->GetSize(), wxSize(440, 370));
     EXPECT_EQ(window->historyView->GetValue(), text);
+    MaybeScreenshot("history");
     EXPECT_EQ(window->saveButton->GetLabel(), "Save History");
     EXPECT_EQ(window->saveButton->GetId(), 2000);
 
@@ -164,7 +168,9 @@ TEST_F(HistoryWindowTest, ShowsItsTextAndSavesItWithTheButton) {
     });
     ClickOn(window->saveButton);
     EXPECT_EQ(askedOver, window);
-    EXPECT_EQ(ReadBytes(path), "2 + 3 = \n5\n\n\xE2\x88\x9A" "16 = \n4\n\n");
+    EXPECT_EQ(ReadBytes(path),
+              "2 + 3 = \n5\n\n\xE2\x88\x9A"
+              "16 = \n4\n\n");
 
     // Cancelled, or a folder that cannot be written: nothing happens.
     SetSavePathPrompt([](wxWindow*) { return wxString(); });
@@ -189,6 +195,7 @@ TEST(AboutBox, ShowsNameAndVersionModallyOverItsParent) {
             title = dialog->GetTitle();
             for (const wxString& text : StaticTexts(dialog)) texts += text + "|";
             closer.Stop();
+            MaybeScreenshot("about");
             RequestClose(dialog);
         }
     });
@@ -203,7 +210,7 @@ TEST(AboutBox, ShowsNameAndVersionModallyOverItsParent) {
 
 // The whole program, as a person starts it.
 class ProgramTest : public testing::Test {
-protected:
+  protected:
     pid_t Start(const std::string& executable) {
         char* argv[] = {const_cast<char*>(executable.c_str()), nullptr};
         pid_t pid = 0;
@@ -241,7 +248,8 @@ TEST_F(ProgramTest, StartsWithoutItsResourcesFolder) {
     char pattern[] = "/tmp/numarix-bare-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string dir = pattern;
-    ASSERT_EQ(std::system(("cp '" + std::string(ExeDir.utf8_string()) + "/numarix' " + dir).c_str()), 0);
+    ASSERT_EQ(
+        std::system(("cp '" + std::string(ExeDir.utf8_string()) + "/numarix' " + dir).c_str()), 0);
     OpensAndClosesHome(dir + "/numarix");
     std::system(("rm -rf '" + dir + "'").c_str());
 }

@@ -1,10 +1,11 @@
+#include "format.h"
+
+#include <gtest/gtest.h>
+
 #include <clocale>
 #include <cmath>
 #include <limits>
 
-#include <gtest/gtest.h>
-
-#include "format.h"
 #include "platform.h"
 
 namespace {
@@ -38,12 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1.0 / 3, "0.3333333333"}, FormatCase{1e-10, "0.0000000001"},
         FormatCase{-1e-10, "-0.0000000001"}, FormatCase{9999999999.5, "9999999999.5000000000"},
         // exponent branch
-        FormatCase{1e10 + 0.5, "1.0000000000e+10"},
-        FormatCase{1e10 + 1.5, "1.0000000002e+10"}, FormatCase{9223372036854775808.0, "9.2233720369e+18"},
-        FormatCase{1e19, "1.0000000000e+19"}, FormatCase{-1e19, "-1.0000000000e+19"},
-        FormatCase{9e-11, "9.0000000000e-11"}, FormatCase{-9e-11, "-9.0000000000e-11"},
-        FormatCase{1e-300, "1.0000000000e-300"}, FormatCase{INF, "inf"},
-        FormatCase{-INF, "-inf"}));
+        FormatCase{1e10 + 0.5, "1.0000000000e+10"}, FormatCase{1e10 + 1.5, "1.0000000002e+10"},
+        FormatCase{9223372036854775808.0, "9.2233720369e+18"}, FormatCase{1e19, "1.0000000000e+19"},
+        FormatCase{-1e19, "-1.0000000000e+19"}, FormatCase{9e-11, "9.0000000000e-11"},
+        FormatCase{-9e-11, "-9.0000000000e-11"}, FormatCase{1e-300, "1.0000000000e-300"},
+        FormatCase{INF, "inf"}, FormatCase{-INF, "-inf"}));
 
 TEST(FormatDouble, NanGivesSomeTextAndReadsBackAsNumberOrZero) {
     const wxString text = FormatDouble(std::numeric_limits<double>::quiet_NaN());
@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"0x10", 0}, ReadCase{"1e400", INF}, ReadCase{"-1e400", -INF},
                     ReadCase{"1e-400", 0}, ReadCase{"0.3333333333", 0.3333333333},
                     ReadCase{"9223372036854775808", 9223372036854775808.0},
-                    ReadCase{"\xE2\x88\x9A" "4", 0}));
+                    ReadCase{"\xE2\x88\x9A"
+                             "4",
+                             0}));
 
 TEST(DisplayToDouble, FormattedInfinitiesReadBack) {
     EXPECT_EQ(DisplayToDouble(FormatDouble(INF)), 0.0) << "inf is not a plain number";

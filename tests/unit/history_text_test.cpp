@@ -1,13 +1,12 @@
+#include "history_text.h"
+
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <gtest/gtest.h>
-
-#include "history_text.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ std::string ReadBytes(const std::string& path) {
 }
 
 class SavedFiles : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/numarix-history-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -40,7 +39,9 @@ TEST(HistoryText, EntriesAndResults) {
 TEST_F(SavedFiles, WritesUtf8WithoutBomAndWithLineFeeds) {
     const std::string path = dir + "/h.txt";
     ASSERT_TRUE(WriteTextFile(path, wxString::FromUTF8("√4 = \n2\n\nπ = \n3.14\n\n")));
-    EXPECT_EQ(ReadBytes(path), "\xE2\x88\x9A" "4 = \n2\n\n\xCF\x80 = \n3.14\n\n");
+    EXPECT_EQ(ReadBytes(path),
+              "\xE2\x88\x9A"
+              "4 = \n2\n\n\xCF\x80 = \n3.14\n\n");
 }
 
 TEST_F(SavedFiles, ReplacesEarlierContentAndSavesEmptyText) {

@@ -6,7 +6,7 @@ namespace {
 
 // Records what the runner asked of it.
 class RecordingModel : public ReplayModel {
-public:
+  public:
     std::vector<ReplayKey> Keys() const override {
         return {{1, " 7 "}, {2, " ± "}, {3, "  sinˉ¹ "}, {4, " M "}, {5, "M"}, {6, "       "}};
     }
@@ -57,15 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
     Tokens, ReplayRunnerTest,
     testing::Values(RunCase{{}, 0, ""},
                     RunCase{{"7", "±", "sinˉ¹", "#9"}, 0, "press 1;press 2;press 3;press 9;"},
-                    RunCase{{"key:324", "type:1e400", "type:", "base:HEX"}, 0,
+                    RunCase{{"key:324", "type:1e400", "type:", "base:HEX"},
+                            0,
                             "key 324;type 1e400;type ;base HEX;"},
                     RunCase{{"type:a b:c"}, 0, "type a b:c;"},
-                    RunCase{{"8"}, 2, ""},            // no such caption
-                    RunCase{{"M"}, 2, ""},            // caption of two keys
-                    RunCase{{"#10"}, 2, ""},          // no such id
+                    RunCase{{"8"}, 2, ""},    // no such caption
+                    RunCase{{"M"}, 2, ""},    // caption of two keys
+                    RunCase{{"#10"}, 2, ""},  // no such id
                     RunCase{{"#x"}, 2, ""}, RunCase{{"key:"}, 2, ""},
-                    RunCase{{"base:OCT"}, 2, ""},     // refused option value
-                    RunCase{{"digits:5"}, 2, ""},     // option of another calculator
+                    RunCase{{"base:OCT"}, 2, ""},  // refused option value
+                    RunCase{{"digits:5"}, 2, ""},  // option of another calculator
                     RunCase{{"7", "bogus", "7"}, 2, ""}));
 
 TEST(ReplayRunner, ReportsOneJsonObject) {

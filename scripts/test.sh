@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds NUMARIX and runs every test: headless unit tests and GUI tests,
+# each GUI test in its own Xvfb server. Extra arguments go to ctest (for example -L unit).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+export NO_AT_BRIDGE=1
+ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
