@@ -1,9 +1,12 @@
 #include "calculators.h"
 
 #include "scientific_replay.h"
+#include "standard_replay.h"
 
 const ReplayCalculator REPLAY_CALCULATORS[5] = {
-    {"standard", nullptr},   {"scientific", MakeScientificReplay},
-    {"programmer", nullptr}, {"converter", nullptr},
+    {"standard", MakeStandardReplay},
+    {"scientific", MakeScientificReplay},
+    {"programmer", nullptr},
+    {"converter", nullptr},
     {"precise", nullptr},
 };

@@ -1,0 +1,109 @@
+#include "standard_calc.h"
+
+#include <wx/menu.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
+
+#include "display_io.h"
+#include "keypad_gui.h"
+#include "life_cycle.h"
+
+namespace {
+
+const wxColour BACKGROUND(240, 240, 240);
+const wxColour EXPRESSION_GREY(80, 80, 80);
+// The display control refuses typing beyond this, before the engine's own limits apply.
+const unsigned long TYPING_LIMIT = 14;
+
+// GTK draws a disabled button's label in the colour set for it, which would leave MC and MR as
+// blue as the usable keys; so a disabled key takes the theme's grey and gets its own colour back
+// when it is enabled again.
+void ShowKeyColours(const std::vector<wxButton*>& buttons) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const Rgb& rgb = STANDARD_KEYS[i].key.colour;
+        const wxColour colour = buttons[i]->IsEnabled()
+                                    ? wxColour(rgb.red, rgb.green, rgb.blue)
+                                    : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+        if (buttons[i]->GetForegroundColour() != colour) buttons[i]->SetForegroundColour(colour);
+    }
+}
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(StandardCalc, wxFrame) EVT_CLOSE(StandardCalc::CloseToHome) wxEND_EVENT_TABLE()
+
+    StandardCalc::StandardCalc(const wxString& title)
+    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(440, 570),
+              wxDEFAULT_FRAME_STYLE) {
+    SetFrameIcon(this, 1);
+    SetBackgroundColour(BACKGROUND);
+    // On GTK the focused child gets the key-down events, so the frame listens before it does.
+    Bind(wxEVT_CHAR_HOOK, &StandardCalc::OnKeyDown, this);
+    SetMenuBar(new wxMenuBar);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    const long style = wxTE_RICH | wxTE_RIGHT | wxBORDER_NONE;
+    expressionLine =
+        new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(280, 25), style);
+    expressionLine->SetFont(
+        wxFont(16, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    expressionLine->SetEditable(false);
+    expressionLine->SetBackgroundColour(BACKGROUND);
+    // A single-line GTK entry ignores text styles, so the grey is the control's own colour.
+    expressionLine->SetForegroundColour(EXPRESSION_GREY);
+
+    display = new wxNumText(this, wxID_ANY, "0", wxDefaultPosition, wxSize(280, 50), style);
+    display->SetFont(wxFont(28, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    display->SetMaxLength(TYPING_LIMIT);
+    display->SetBackgroundColour(BACKGROUND);
+
+    column->Add(expressionLine, 0, wxEXPAND | wxALL, 5);
+    column->Add(display, 0, wxEXPAND | wxALL, 5);
+
+    auto* grid = new wxGridSizer(7, 4, 0, 0);
+    std::vector<KeySpec> keys;
+    for (const StandardKey& key : STANDARD_KEYS) keys.push_back(key.key);
+    buttons = BuildKeypad(this, grid, keys.data(), keys.size(),
+                          wxFont(18, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    Bind(wxEVT_BUTTON, &StandardCalc::OnButton, this, keys.front().id, keys.back().id);
+    column->Add(grid, 1, wxEXPAND | wxALL, 5);
+    SetSizer(column);
+
+    Centre(wxBOTH);
+    ShowModel();
+}
+
+void StandardCalc::TakeTypedText() {
+    if (display->GetValue() != model_.Display()) model_.Type(display->GetValue());
+}
+
+void StandardCalc::ShowModel() {
+    ShowText(display, model_.Display());
+    ShowText(expressionLine, model_.Expression());
+    EnableKeys(buttons, model_.DisabledIds());
+    ShowKeyColours(buttons);
+    for (; bellsRung_ < model_.Bells(); ++bellsRung_) wxBell();
+    FocusFrame(this);
+}
+
+void StandardCalc::OnButton(wxCommandEvent& event) {
+    TakeTypedText();
+    model_.Press(event.GetId());
+    ShowModel();
+}
+
+void StandardCalc::OnKeyDown(wxKeyEvent& event) {
+    // Someone typing into the display edits it there; the next key or click hands it over.
+    if (FindFocus() == display) {
+        event.Skip();
+        return;
+    }
+    TakeTypedText();
+    model_.Key(event.GetKeyCode());
+    ShowModel();
+}
+
+void StandardCalc::CloseToHome(wxCloseEvent&) { ::CloseToHome(this); }
+
+wxFrame* CreateStandard(const wxString& title) { return new StandardCalc(title); }

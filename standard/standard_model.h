@@ -1,0 +1,66 @@
+// The standard calculator: four operations, remainder, square, square root, reciprocal, sign and
+// one memory, applied strictly left to right. The display text is the entry and the operand: it
+// is read back as a number whenever an operation needs it.
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+#include "standard_keys.h"
+
+class StandardModel {
+  public:
+    // A click on the button with this id; false when the keypad has no such button. A disabled
+    // button does nothing, as in the window.
+    bool Press(int id);
+    // A key press by wxWidgets key code; keys outside the key map do nothing.
+    void Key(int code);
+    // The display's text becomes `text`, as typed or pasted into it (not filtered).
+    void Type(const wxString& text);
+
+    const wxString& Display() const { return display_; }
+    const wxString& Expression() const { return expression_; }
+    const wxString& MemoryText() const { return memoryText_; }
+    // How often a refused key asked for the warning sound since the start.
+    int Bells() const { return bells_; }
+    // Ids of the disabled buttons, ascending.
+    std::vector<int> DisabledIds() const;
+
+    // The engine operations the keys run.
+    void EnterDigit(char d);
+    void EnterOperator(char op);
+    void Equals();
+    void EnterPoint();
+    void ChangeSign();
+    void ShowFunctionText(const char* name);
+    void SquareRoot();
+    void Square();
+    void Reciprocal();
+    void Backspace();
+    void Clear(bool entryOnly);
+    void MemoryStore(bool add);
+    void MemoryClear();
+    void MemoryRecall();
+
+  private:
+    void Run(const StandardKey& key);
+    void Evaluate();
+    void ShowExpression(const wxString& opText, const wxString& left, const wxString& right);
+    // Error texts and factor lists block every key that would read or extend the display.
+    bool InError() const;
+    void Refuse() { ++bells_; }
+    double DisplayValue() const;
+    void ShowValue(double x);
+
+    wxString display_ = "0";
+    wxString expression_;
+    double accumulator_ = 0;
+    double leftOperand_ = 0;
+    wxString leftText_ = "0";
+    bool startNewEntry_ = false;
+    char pendingOp_ = 0;
+    wxString memoryText_;
+    bool memoryKeysEnabled_ = false;
+    int bells_ = 0;
+};

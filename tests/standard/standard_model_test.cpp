@@ -1,0 +1,228 @@
+// The standard calculator's engine, driven headless through the same key table as the window.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "standard_keys.h"
+#include "standard_replay.h"
+
+namespace {
+
+const std::vector<int> MEMORY_OFF = {1034, 1037};
+const std::vector<int> MEMORY_ON = {};
+
+struct Case {
+    const char* name;
+    const char* tokens;  // replay tokens separated by blanks
+    const char* display;
+    const char* expression;
+    int bells = 0;
+    std::vector<int> disabled = MEMORY_OFF;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name << ": " << c.tokens; }
+
+std::vector<std::string> Split(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> tokens;
+    for (std::string token; in >> token;) tokens.push_back(token);
+    return tokens;
+}
+
+class StandardKeys : public testing::TestWithParam<Case> {};
+
+TEST_P(StandardKeys, ShowWhatTheWindowWouldShow) {
+    const Case& c = GetParam();
+    StandardReplay replay;
+    const ReplayOutcome outcome = RunReplay(replay, Split(c.tokens));
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    const StandardModel& model = replay.Model();
+    EXPECT_EQ(model.Display().utf8_string(), c.display);
+    EXPECT_EQ(model.Expression().utf8_string(), c.expression);
+    EXPECT_EQ(model.Bells(), c.bells);
+    EXPECT_EQ(model.DisabledIds(), c.disabled);
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Arithmetic, StandardKeys,
+    testing::Values(Case{"Start", "", "0", ""}, Case{"Sum", "1 2 + 5 =", "17", "12 + 5"},
+                    Case{"Difference", "9 - 4 =", "5", "9 - 4"},
+                    Case{"LeftToRightWithoutPrecedence", "2 + 3 × 4 =", "20", "5 * 4"},
+                    Case{"EqualsAgainRepeatsNothing", "7 / 2 = =", "3.5000000000", "7 / 2"},
+                    Case{"DigitAfterEqualsExtendsTheResult", "1 2 + 5 = 3", "173", "12 + 5"},
+                    Case{"SecondOperatorReplacesTheFirst", "5 + × 2 =", "10", "5 * 2"},
+                    Case{"LeftOperandIsTheDisplayedValue", "1 / 3 = × 3 =", "0.9999999999",
+                         "0.3333333333 * 3"},
+                    Case{"EqualsRightAfterAnOperatorEvaluatesNothing", "5 + =", "5", ""},
+                    Case{"PointAfterOperatorThenDigitStartsANewEntry", "5 + . 2 =", "7", "5 + 2"},
+                    Case{"LeadingZeroIsReplaced", "0 0 7", "7", ""},
+                    Case{"ClearEntryKeepsThePendingOperation", "8 + 3 CE 4 =", "12", "8 + 4"},
+                    Case{"ClearResetsEverything", "5 + 3 C 2 =", "2", ""},
+                    Case{"SignReformatsTheEntry", ". 5 ±", "-0.5000000000", ""},
+                    Case{"SignOfZeroStaysZero", "±", "0", ""},
+                    Case{"SquareRoot", "1 6 √", "4", "sqrt(16)"},
+                    Case{"Square", "3 x²", "9", "sqr(3)"},
+                    Case{"Reciprocal", "4 1⁄x", "0.2500000000", "inv(4)"},
+                    Case{"FunctionResultIsTheEntry", "1 6 √ 2", "42", "sqrt(16)"},
+                    Case{"FunctionResultAsRightOperand", "2 + 9 √ =", "5", "2 + 3"},
+                    Case{"BackspaceRemovesTheLastCharacter", "1 2 3 ←", "12", ""},
+                    Case{"BackspaceOnANegativeDigitGivesZero", "5 ± ←", "0", ""},
+                    Case{"BackspaceOnZeroDoesNothing", "←", "0", ""}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Remainder, StandardKeys,
+    testing::Values(
+        Case{"OperandsLoseTheirFractions", "7 . 5 Mod 2 =", "1", "7 Mod 2"},
+        Case{"SignOfTheLeftOperand", "7 ± Mod 3 =", "-1", "-7 Mod 3"},
+        Case{"NegativeDivisor", "7 Mod 3 ± =", "1", "7 Mod -3"},
+        // The one pair whose 64-bit integer remainder would overflow.
+        Case{"SmallestIntegerByMinusOne", "type:-9223372036854775808 Mod 1 ± =", "0",
+             "-9223372036854775808 Mod -1"},
+        Case{"LeftOperandBeyond64Bits", "type:1e300 Mod 7 =", "1", "1 Mod 7"},
+        Case{"RightOperandBeyond64Bits", "5 Mod 1 type:1e19 =", "5", "5 Mod 1e19"},
+        Case{"InfiniteRightOperand", "9 Mod 1 type:1e400 =", "ERROR: UNDEFINED", "9 Mod 1e400", 1},
+        Case{"NegativeInfiniteRightOperand", "9 Mod 1 type:-1e400 =", "ERROR: UNDEFINED",
+             "9 Mod -1e400", 1},
+        // An infinite result carries on as its text, which reads as 0.
+        Case{"InfiniteLeftOperandCarriesOnAsText", "type:1e400 Mod 3 =", "0", "inf Mod 3"}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, StandardKeys,
+    testing::Values(
+        Case{"DivisionByZero", "5 / 0 =", "ERROR: CANT DIVIDE BY 0", "5 / 0", 1},
+        Case{"DivisionByZeroOnAnOperator", "5 / 0 +", "ERROR: CANT DIVIDE BY 0", "5 / 0", 1},
+        Case{"RemainderByAFraction", "5 Mod 0 . 5 =", "ERROR: UNDEFINED", "5 Mod 0", 1},
+        Case{"RemainderByANegativeFraction", "5 Mod 0 . 9 ± =", "ERROR: UNDEFINED", "5 Mod -0", 1},
+        Case{"RootOfANegativeNumber", "4 ± √", "ERROR: INVALID INPUT", "sqrt(-4)"},
+        Case{"ReciprocalOfZero", "0 1⁄x", "ERROR: CANT DIVIDE BY 0", "inv(0)"},
+        Case{"ReciprocalOfAnUnderflow", "type:1e-400 1⁄x", "ERROR: CANT DIVIDE BY 0",
+             "inv(1e-400)"},
+        // Functions ring twice: once for the expression text, once for the function itself.
+        Case{"ErrorRefusesEveryKeyThatReadsTheDisplay",
+             "5 / 0 = 1 . ± √ x² 1⁄x M+ M- Mod =", "ERROR: CANT DIVIDE BY 0", "5 / 0", 14},
+        Case{"ClearEndsTheError", "5 / 0 = C", "0", "", 1},
+        Case{"BackspaceClearsTheError", "5 / 0 = ←", "0", "", 1},
+        Case{"ClearEntryKeepsTheFailedOperation", "5 / 0 = CE =", "ERROR: CANT DIVIDE BY 0",
+             "5 / 0", 2},
+        Case{"FailedOperationGoesOnAfterClearEntry", "5 / 0 = CE 2 =", "2.5000000000", "5 / 2", 1},
+        Case{"RecallEndsTheErrorAndTheDivisionGoesOn", "2 M+ / 0 = MR =", "1", "2 / 2.000000", 1,
+             MEMORY_ON},
+        Case{"FactorListBlocksDigits", "type:2*2*3 5", "2*2*3", "", 1},
+        Case{"BackspaceShortensAFactorList", "type:2*2*3 ← 5", "2*2*", "", 1}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Memory, StandardKeys,
+    testing::Values(
+        Case{"StoreEnablesTheMemoryKeys", "2 . 5 M+ MR", "2.500000", "", 0, MEMORY_ON},
+        Case{"StoreReplacesInsteadOfAdding", "2 . 5 M+ C 4 M+ C MR", "4.000000", "", 0, MEMORY_ON},
+        Case{"MinusStoresTheNegation", "4 M- C MR", "-4.000000", "", 0, MEMORY_ON},
+        Case{"ClearDisablesTheMemoryKeys", "4 M+ MC MR", "4", ""},
+        Case{"RecallWhileDisabledDoesNothing", "7 MR", "7", ""},
+        Case{"RecallKeepsTheOperatorPressedState", "3 M+ C 5 + MR =", "5", "", 0, MEMORY_ON},
+        Case{"UnreadableTextIsStoredAsZero", "type:abc M+ C MR", "0.000000", "", 0, MEMORY_ON}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, StandardKeys,
+    testing::Values(Case{"SixteenthDigitIsRefused", "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6",
+                         "123456789012345", "", 1},
+                    Case{"PointStillFitsAfterFifteenDigits", "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 . 6",
+                         "123456789012345.", "", 1},
+                    Case{"SecondPointIsIgnoredSilently", "1 . 2 .", "1.2", ""},
+                    Case{"PointFitsUpToNineteenCharacters", "type:123456789012345678 .",
+                         "123456789012345678.", ""},
+                    Case{"PointIsIgnoredFromNineteenCharacters", "type:1234567890123456789 .",
+                         "1234567890123456789", ""},
+                    Case{"FortyPastedDigitsRefuseADigit",
+                         "type:1234567890123456789012345678901234567890 1",
+                         "1234567890123456789012345678901234567890", "", 1},
+                    Case{"FortyPastedDigitsEvaluate",
+                         "type:1234567890123456789012345678901234567890 =", "1.2345678901e+39",
+                         ""}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, StandardKeys,
+    testing::Values(
+        Case{"KeypadDigitsPlusAndEnter", "key:324 key:335 key:325 key:370", "1", "0 + 1"},
+        Case{"KeypadPointAndDivide", "key:331 key:391 key:329 key:392 key:326 key:370",
+             "3.7500000000", "7.5000000000 / 2"},
+        Case{"OtherPointAndDivideCodes", "key:331 key:338 key:329 key:339 key:326 key:370",
+             "3.7500000000", "7.5000000000 / 2"},
+        Case{"MultiplyAndSubtract", "key:327 key:334 key:326 key:337 key:325 key:370", "5",
+             "6 - 1"},
+        Case{"OtherMultiplyAddSubtractCodes",
+             "key:327 key:387 key:326 key:390 key:325 key:388 "
+             "key:328 key:370",
+             "9", "5 + 4"},
+        Case{"BackspaceKey", "key:331 key:332 key:8", "7", ""},
+        Case{"DeleteKeysClear", "key:331 key:335 key:127 key:332 key:335 key:385 key:333", "9", ""},
+        Case{"MainRowEnterAndEscapeDoNothing", "5 key:53 key:48 key:13 key:27 key:42 key:43", "5",
+             ""}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    PastedText, StandardKeys,
+    testing::Values(Case{"LettersReadAsZero", "type:abc + 2 =", "2", "0 + 2"},
+                    Case{"LoneMinusTakesADigit", "type:- 5 =", "-5", ""},
+                    Case{"EmptyFieldTakesADigit", "type: 5", "5", ""},
+                    Case{"EmptyFieldBackspace", "type: ←", "0", ""},
+                    Case{"EmptyFieldSign", "type: ±", "0", ""},
+                    Case{"EmptyFieldPoint", "type: .", ".", ""},
+                    // Pasting over a result shown after an operator edits it; only a digit starts
+                    // the right operand.
+                    Case{"PastedTextAfterAnOperatorIsNoOperand", "5 Mod type:1e19 =", "5", ""},
+                    Case{"NanReadsAsZero", "type:nan √", "0", "sqrt(nan)"},
+                    Case{"NumberFollowedByLetters", "type:12abc + 1 =", "13", "12 + 1"},
+                    Case{"InfinityIsShownAsText", "type:1e400 x²", "inf", "sqr(1e400)"},
+                    Case{"RootOfInfinity", "type:1e400 √", "inf", "sqrt(1e400)"},
+                    Case{"ReciprocalOfInfinity", "type:1e400 1⁄x", "0", "inv(1e400)"},
+                    Case{"NegativeInfinityRefusesTheRoot", "type:-1e400 √", "ERROR: INVALID INPUT",
+                         "sqrt(-1e400)"},
+                    Case{"OverflowingSquare", "type:1e200 x²", "inf", "sqr(1e200)"},
+                    Case{"PastedErrorTextBlocks", "type:ERROR 5", "ERROR", "", 1},
+                    Case{"PastedErrorTextClears", "type:ERROR ←", "0", ""}),
+    CaseName);
+
+// The window lays its buttons out in table order, row by row; the table must agree.
+TEST(StandardKeyTable, PositionsFollowTableOrderAndIdsAreContiguous) {
+    for (size_t i = 0; i < STANDARD_KEY_COUNT; ++i) {
+        const KeySpec& key = STANDARD_KEYS[i].key;
+        EXPECT_EQ(key.id, 1030 + static_cast<int>(i)) << i;
+        EXPECT_EQ(key.row, static_cast<int>(i / 4) + 1) << i;
+        EXPECT_EQ(key.column, static_cast<int>(i % 4) + 1) << i;
+    }
+}
+
+TEST(StandardKeyTable, EveryCaptionIsAReplayToken) {
+    for (const StandardKey& key : STANDARD_KEYS) {
+        StandardReplay replay;
+        const ReplayOutcome outcome =
+            RunReplay(replay, {TrimmedCaption(key.key.caption).utf8_string()});
+        EXPECT_EQ(outcome.status, 0) << key.key.caption << ": " << outcome.message;
+    }
+}
+
+TEST(StandardKeyTable, KeyCodesNameExistingButtonsOnce) {
+    std::set<int> codes;
+    for (const StandardKeyCode& entry : STANDARD_KEY_CODES) {
+        EXPECT_NE(FindStandardKey(entry.id), nullptr) << entry.code;
+        EXPECT_TRUE(codes.insert(entry.code).second) << "code listed twice: " << entry.code;
+    }
+}
+
+TEST(StandardReplayReport, NamesDisplayExpressionBellsAndDisabledKeys) {
+    StandardReplay replay;
+    EXPECT_EQ(RunReplay(replay, {"4", "±", "√"}).output,
+              "{\"display\":\"ERROR: INVALID INPUT\",\"expression\":\"sqrt(-4)\",\"bells\":0,"
+              "\"disabled\":[1034,1037]}");
+    EXPECT_EQ(RunReplay(replay, {"#1030", "#1035", "#1058"}).status, 2);
+}
+
+}  // namespace
