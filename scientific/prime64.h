@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-// True when n is prime. Deterministic on all 64-bit inputs (Miller-Rabin with the first twelve
-// prime bases), so it answers as a probabilistic test that never errs would.
+// True when n is prime. Deterministic on all 64-bit inputs (Miller-Rabin on Montgomery products
+// with base sets that have no strong pseudoprime below 2^64), so it answers as a probabilistic
+// test that never errs would.
 bool IsPrime64(uint64_t n);
 
 // a * b mod m without overflow, through a 128-bit product.

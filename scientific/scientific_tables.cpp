@@ -1,0 +1,146 @@
+#include "scientific_tables.h"
+
+namespace {
+
+constexpr Rgb CE{230, 0, 50};
+constexpr Rgb C{230, 0, 0};
+constexpr Rgb BACK{68, 34, 34};
+constexpr Rgb SIGN{0, 64, 128};
+constexpr Rgb MEM{0, 0, 255};
+constexpr Rgb TRIG{0, 64, 0};
+constexpr Rgb COMB{81, 81, 164};
+constexpr Rgb FUNC{145, 0, 145};
+constexpr Rgb DIGIT{0, 0, 64};
+constexpr Rgb OPER{128, 0, 64};
+constexpr Rgb POINT{0, 0, 0};
+constexpr Rgb EQUALS{255, 128, 64};
+
+}  // namespace
+
+const ScientificKey SCIENTIFIC_KEYS[56] = {
+    {{1080, "   CE  ", 0, 0, CE}, ScientificOp::ClearEntry, 0},
+    {{1081, "   C   ", 0, 1, C}, ScientificOp::Clear, 0},
+    {{1082, "   ←   ", 0, 2, BACK}, ScientificOp::Backspace, 0},
+    {{1083, "   ±   ", 0, 3, SIGN}, ScientificOp::Sign, 0},
+    {{1084, "   MC  ", 1, 0, MEM}, ScientificOp::MemoryClear, 0},
+    {{1085, "   M+  ", 1, 1, MEM}, ScientificOp::MemoryStore, 0},
+    {{1086, "   M-  ", 1, 2, MEM}, ScientificOp::MemoryStore, 1},
+    {{1087, "   MR  ", 1, 3, MEM}, ScientificOp::MemoryRecall, 0},
+    {{1088, "  sin  ", 2, 0, TRIG}, ScientificOp::Trig, 0},
+    {{1089, "  cos  ", 2, 1, TRIG}, ScientificOp::Trig, 1},
+    {{1090, "  tan  ", 2, 2, TRIG}, ScientificOp::Trig, 2},
+    {{1091, "   π   ", 2, 3, TRIG}, ScientificOp::Trig, 3},
+    {{1092, " sinˉ¹ ", 3, 0, TRIG}, ScientificOp::Trig, 4},
+    {{1093, " cosˉ¹ ", 3, 1, TRIG}, ScientificOp::Trig, 5},
+    {{1094, " tanˉ¹ ", 3, 2, TRIG}, ScientificOp::Trig, 6},
+    {{1095, "  π/2  ", 3, 3, TRIG}, ScientificOp::Trig, 7},
+    {{1096, "  sinh ", 4, 0, TRIG}, ScientificOp::Trig, 8},
+    {{1097, "  cosh ", 4, 1, TRIG}, ScientificOp::Trig, 9},
+    {{1098, "  tanh ", 4, 2, TRIG}, ScientificOp::Trig, 10},
+    {{1099, "  d2r  ", 4, 3, TRIG}, ScientificOp::Trig, 11},
+    {{1100, " sinhˉ¹", 5, 0, TRIG}, ScientificOp::Trig, 12},
+    {{1101, " coshˉ¹", 5, 1, TRIG}, ScientificOp::Trig, 13},
+    {{1102, " tanhˉ¹", 5, 2, TRIG}, ScientificOp::Trig, 14},
+    {{1103, "  r2d  ", 5, 3, TRIG}, ScientificOp::Trig, 15},
+    {{1104, "   N!  ", 6, 0, COMB}, ScientificOp::Function, 0},
+    {{1105, "  ᶰCᵣ  ", 6, 1, COMB}, ScientificOp::Operator, 6},
+    {{1106, "  ᶰPᵣ  ", 6, 2, COMB}, ScientificOp::Operator, 7},
+    {{1107, "  Ʃ N  ", 6, 3, COMB}, ScientificOp::Function, 1},
+    {{1108, "  10ˣ  ", 7, 0, FUNC}, ScientificOp::Function, 2},
+    {{1109, "   eˣ  ", 7, 1, FUNC}, ScientificOp::Function, 3},
+    {{1110, "  log  ", 7, 2, FUNC}, ScientificOp::Function, 4},
+    {{1111, "   ln  ", 7, 3, FUNC}, ScientificOp::Function, 5},
+    {{1112, "  ʸ√x  ", 8, 0, FUNC}, ScientificOp::Operator, 9},
+    {{1113, "   x³  ", 8, 1, FUNC}, ScientificOp::Function, 6},
+    {{1114, "   xʸ  ", 8, 2, FUNC}, ScientificOp::Operator, 8},
+    {{1115, "  Mod  ", 8, 3, FUNC}, ScientificOp::Operator, 5},
+    {{1116, "   √   ", 9, 0, FUNC}, ScientificOp::Function, 8},
+    {{1117, "   x²  ", 9, 1, FUNC}, ScientificOp::Function, 7},
+    {{1118, "  1⁄x  ", 9, 2, FUNC}, ScientificOp::Function, 9},
+    {{1119, "       ", 9, 3, OPER}, ScientificOp::None, 0},
+    {{1120, "   7   ", 10, 0, DIGIT}, ScientificOp::Digit, '7'},
+    {{1121, "   8   ", 10, 1, DIGIT}, ScientificOp::Digit, '8'},
+    {{1122, "   9   ", 10, 2, DIGIT}, ScientificOp::Digit, '9'},
+    {{1123, "   /   ", 10, 3, OPER}, ScientificOp::Operator, 4},
+    {{1124, "   4   ", 11, 0, DIGIT}, ScientificOp::Digit, '4'},
+    {{1125, "   5   ", 11, 1, DIGIT}, ScientificOp::Digit, '5'},
+    {{1126, "   6   ", 11, 2, DIGIT}, ScientificOp::Digit, '6'},
+    {{1127, "   ×   ", 11, 3, OPER}, ScientificOp::Operator, 3},
+    {{1128, "   1   ", 12, 0, DIGIT}, ScientificOp::Digit, '1'},
+    {{1129, "   2   ", 12, 1, DIGIT}, ScientificOp::Digit, '2'},
+    {{1130, "   3   ", 12, 2, DIGIT}, ScientificOp::Digit, '3'},
+    {{1131, "   -   ", 12, 3, OPER}, ScientificOp::Operator, 2},
+    {{1132, "   .   ", 13, 0, POINT}, ScientificOp::Point, 0},
+    {{1133, "   0   ", 13, 1, DIGIT}, ScientificOp::Digit, '0'},
+    {{1134, "   =   ", 13, 2, EQUALS}, ScientificOp::Equals, 0},
+    {{1135, "   +   ", 13, 3, OPER}, ScientificOp::Operator, 1},
+};
+
+// Digits and operators come from the numeric keypad only: the digit keys of the main row are
+// deliberately absent.
+const ScientificKeyCode SCIENTIFIC_KEY_CODES[25] = {
+    {8, ScientificOp::Backspace, 0},  // WXK_BACK
+    {13, ScientificOp::Equals, 0},    // WXK_RETURN
+    {127, ScientificOp::Clear, 0},    // WXK_DELETE
+    {324, ScientificOp::Digit, '0'},  // WXK_NUMPAD0
+    {325, ScientificOp::Digit, '1'},  {326, ScientificOp::Digit, '2'},
+    {327, ScientificOp::Digit, '3'},  {328, ScientificOp::Digit, '4'},
+    {329, ScientificOp::Digit, '5'},  {330, ScientificOp::Digit, '6'},
+    {331, ScientificOp::Digit, '7'},  {332, ScientificOp::Digit, '8'},
+    {333, ScientificOp::Digit, '9'},   // WXK_NUMPAD9
+    {334, ScientificOp::Operator, 3},  // WXK_MULTIPLY
+    {387, ScientificOp::Operator, 3},  // WXK_NUMPAD_MULTIPLY
+    {335, ScientificOp::Operator, 1},  // WXK_ADD
+    {388, ScientificOp::Operator, 1},  // WXK_NUMPAD_ADD
+    {337, ScientificOp::Operator, 2},  // WXK_SUBTRACT
+    {390, ScientificOp::Operator, 2},  // WXK_NUMPAD_SUBTRACT
+    {338, ScientificOp::Point, 0},     // WXK_DECIMAL
+    {391, ScientificOp::Point, 0},     // WXK_NUMPAD_DECIMAL
+    {339, ScientificOp::Operator, 4},  // WXK_DIVIDE
+    {392, ScientificOp::Operator, 4},  // WXK_NUMPAD_DIVIDE
+    {370, ScientificOp::Equals, 0},    // WXK_NUMPAD_ENTER
+    {385, ScientificOp::Clear, 0},     // WXK_NUMPAD_DELETE
+};
+
+const char* const SCIENTIFIC_MENU_TITLES[5] = {"&File", "&Constants", "&Units", "Misc", "&Help"};
+
+const ScientificMenuItem SCIENTIFIC_FILE_MENU[3] = {
+    {1501, "Save Result", ScientificOp::SaveResult, 0},
+    {1502, "Show History", ScientificOp::ShowHistory, 0},
+    {1503, "Exit", ScientificOp::Exit, 0},
+};
+
+const ScientificMenuItem SCIENTIFIC_MISC_MENU[6] = {
+    {1570, "Random", ScientificOp::Random, 0},
+    {1571, "Is Prime ?", ScientificOp::NumberTool, IS_PRIME},
+    {1572, "Next Prime", ScientificOp::NumberTool, NEXT_PRIME},
+    {1573, "Previous Prime", ScientificOp::NumberTool, PREVIOUS_PRIME},
+    {1574, "Find A Factor", ScientificOp::NumberTool, FIND_FACTOR},
+    {1575, "Find All Factors", ScientificOp::NumberTool, FIND_ALL_FACTORS},
+};
+
+const ScientificMenuItem SCIENTIFIC_HELP_MENU[1] = {
+    {1576, "About", ScientificOp::About, 0},
+};
+
+const ScientificKey* FindScientificKey(int id) {
+    for (const ScientificKey& key : SCIENTIFIC_KEYS)
+        if (key.key.id == id) return &key;
+    return nullptr;
+}
+
+const ScientificKeyCode* FindScientificKeyCode(int code) {
+    for (const ScientificKeyCode& key : SCIENTIFIC_KEY_CODES)
+        if (key.code == code) return &key;
+    return nullptr;
+}
+
+const ScientificMenuItem* FindScientificMenuItem(int id) {
+    for (const ScientificMenuItem& item : SCIENTIFIC_FILE_MENU)
+        if (item.id == id) return &item;
+    for (const ScientificMenuItem& item : SCIENTIFIC_MISC_MENU)
+        if (item.id == id) return &item;
+    for (const ScientificMenuItem& item : SCIENTIFIC_HELP_MENU)
+        if (item.id == id) return &item;
+    return nullptr;
+}

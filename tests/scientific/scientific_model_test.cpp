@@ -1,0 +1,322 @@
+#include "scientific_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "format.h"
+#include "keypad.h"
+#include "replay.h"
+#include "scientific_replay.h"
+
+namespace {
+
+// Tokens as the replay tool writes them: a caption, "#ID", "key:CODE" or "type:TEXT".
+void Apply(ScientificModel& model, const std::string& token) {
+    const wxString text = wxString::FromUTF8(token);
+    long number = 0;
+    if (text.StartsWith("#") && text.Mid(1).ToLong(&number)) {
+        ASSERT_TRUE(model.Press(static_cast<int>(number))) << token;
+    } else if (text.StartsWith("key:") && text.Mid(4).ToLong(&number)) {
+        model.Key(static_cast<int>(number));
+    } else if (text.StartsWith("type:")) {
+        model.SetDisplay(text.Mid(5));
+    } else {
+        for (const ScientificKey& key : SCIENTIFIC_KEYS)
+            if (!TrimmedCaption(key.key.caption).empty() &&
+                TrimmedCaption(key.key.caption) == text) {
+                model.Press(key.key.id);
+                return;
+            }
+        FAIL() << "no key " << token;
+    }
+}
+
+std::vector<std::string> Split(const std::string& sequence) {
+    std::vector<std::string> tokens;
+    size_t start = 0;
+    while (start < sequence.size()) {
+        size_t end = sequence.find(' ', start);
+        if (end == std::string::npos) end = sequence.size();
+        if (end > start) tokens.push_back(sequence.substr(start, end - start));
+        start = end + 1;
+    }
+    return tokens;
+}
+
+struct Sequence {
+    const char* keys;  // tokens separated by blanks
+    const char* display;
+    const char* expression;  // nullptr: not checked
+    const char* history;     // nullptr: not checked
+    int bells;
+};
+
+void PrintTo(const Sequence& s, std::ostream* os) { *os << s.keys; }
+
+class ScientificSequence : public testing::TestWithParam<Sequence> {};
+
+TEST_P(ScientificSequence, ShowsDisplayExpressionHistoryAndBells) {
+    const Sequence& s = GetParam();
+    ScientificModel model;
+    for (const std::string& token : Split(s.keys)) Apply(model, token);
+    EXPECT_EQ(model.display().utf8_string(), s.display);
+    if (s.expression) {
+        EXPECT_EQ(model.expression().utf8_string(), s.expression);
+    }
+    if (s.history) {
+        EXPECT_EQ(model.historyText().utf8_string(), s.history);
+    }
+    EXPECT_EQ(model.bells(), s.bells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entry, ScientificSequence,
+    testing::Values(Sequence{"0 7", "7", "", "", 0},
+                    Sequence{"type:12345678901234 5", "123456789012345", nullptr, nullptr, 0},
+                    Sequence{"type:123456789012345 6", "123456789012345", nullptr, nullptr, 1},
+                    Sequence{"1 . . 5", "1.5", nullptr, nullptr, 0},
+                    Sequence{"1 2 ←", "1", nullptr, nullptr, 0},
+                    Sequence{"1 ± ←", "0", nullptr, nullptr, 0},  // "-" alone becomes 0
+                    Sequence{"5 . ±", "-5", nullptr, nullptr, 0},
+                    Sequence{"1 2 CE 3", "3", nullptr, nullptr, 0},
+                    Sequence{"#1119 key:49 key:325", "1", "", "",
+                             0}));  // blank key, main-row 1, keypad 1
+
+INSTANTIATE_TEST_SUITE_P(
+    Binary, ScientificSequence,
+    testing::Values(
+        Sequence{"2 + 3 × 4 =", "20", "5 * 4", "2 + 3 = \n5\n\n5 * 4 = \n20\n\n", 0},
+        Sequence{"key:326 key:388 key:327 key:387 key:328 key:370", "20", "5 * 4", nullptr, 0},
+        Sequence{"2 + . 5 =", "7", "2 + 5", nullptr, 0},  // the point goes onto the shown 2
+        Sequence{"2 + 3 = 4", "54", nullptr, nullptr, 0}, Sequence{"2 + =", "2", "", "", 0},
+        Sequence{"2 + 3 = = =", "5", "2 + 3", "2 + 3 = \n5\n\n", 0},
+        Sequence{"2 + × 3 =", "6", "2 * 3", nullptr, 0},
+        Sequence{"1 / 3 =", "0.3333333333", "1 / 3", nullptr, 0},
+        Sequence{"2 xʸ 1 0 =", "1024", "2 ^ 10", nullptr, 0},
+        Sequence{"1 0 xʸ 4 0 0 =", "ERROR: OVERFLOW", "10 ^ 400",
+                 "10 ^ 400 = \nERROR: OVERFLOW\n\n", 1},
+        Sequence{"2 7 ʸ√x 3 =", "3", "27 yroot 3", nullptr, 0},
+        Sequence{"8 / 0 =", "ERROR: CANT DIVIDE BY 0", "8 / 0",
+                 "8 / 0 = \nERROR: CANT DIVIDE BY 0\n\n", 1},
+        Sequence{"8 / 0 = 5 . + = ± M+ CE", "0", nullptr, nullptr, 7},
+        Sequence{"8 / 0 = ←", "0", "", nullptr, 1},  // backspace clears everything
+        Sequence{"8 / 0 = CE 2 =", "4", nullptr, nullptr, 1}));
+
+// Mod and the counting operators on truncated operands.
+INSTANTIATE_TEST_SUITE_P(
+    Integer, ScientificSequence,
+    testing::Values(Sequence{"7 . 9 Mod 2 . 5 =", "1", "7 mod 2", "7 mod 2 = \n1\n\n", 0},
+                    Sequence{"7 Mod 0 . 5 =", "ERROR: UNDEFINED", "7 mod 0", nullptr, 1},
+                    Sequence{"1 0 ± Mod 3 =", "-1", "-10 mod 3", nullptr, 0},  // signed remainder
+                    Sequence{"1 0 Mod 3 ± =", "1", "10 mod -3", nullptr, 0},
+                    Sequence{"type:1e300 Mod 7 =", "1", nullptr, nullptr, 0},  // exact beyond 2^63
+                    Sequence{"5 ᶰCᵣ 2 =", "10", "5 nCr 2", nullptr, 0},
+                    Sequence{"5 ᶰPᵣ 2 =", "20", "5 nPr 2", nullptr, 0},
+                    Sequence{"2 ᶰCᵣ 5 =", "0", nullptr, nullptr, 0},
+                    Sequence{"5 0 ᶰCᵣ 2 5 =", "126410606437752", nullptr, nullptr, 0},
+                    Sequence{"5 ± ᶰCᵣ 2 =", "ERROR: INVALID INPUT", "-5 nCr 2", nullptr, 1},
+                    Sequence{"5 ᶰPᵣ 2 ± =", "ERROR: INVALID INPUT", "5 nPr -2", nullptr, 1},
+                    Sequence{"type:4294967298 ᶰCᵣ 2 =", "9.2233720433e+18", nullptr, nullptr, 0},
+                    Sequence{"2 0 0 0 ᶰCᵣ 1 0 0 0 =", "ERROR: OVERFLOW", nullptr, nullptr, 1},
+                    Sequence{"type:1e20 ᶰPᵣ 2 =", "ERROR: OVERFLOW", nullptr, nullptr, 1}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, ScientificSequence,
+    testing::Values(Sequence{"3 N!", "6", "Factorial(3)", "Factorial(3) = \n6\n\n", 0},
+                    Sequence{"3 . 7 N!", "6", "Factorial(3)", nullptr, 0},
+                    Sequence{"1 7 1 N!", "ERROR: OVERFLOW", "Factorial(171)", nullptr, 0},
+                    Sequence{"1 ± N!", "ERROR: INVALID INPUT", "Factorial(-1)", nullptr, 0},
+                    Sequence{"2 sinˉ¹", "ERROR: INVALID INPUT", "asin(2)",
+                             "asin(2) = \nERROR: INVALID INPUT\n\n", 0},
+                    Sequence{"1 coshˉ¹", "0", "acosh(1)", nullptr, 0},
+                    Sequence{"1 tanhˉ¹", "ERROR: INVALID INPUT", nullptr, nullptr, 0},
+                    Sequence{"π", "3.1415926536", "pi", "pi = \n3.1415926536\n\n", 0},
+                    Sequence{"1 8 0 d2r", "3.1415926536", "d2r(180)", nullptr, 0},
+                    Sequence{"4 ± #1107", "-10", "SigmaN(-4)", nullptr, 0},
+                    Sequence{"4 . 7 #1107", "10", "SigmaN(4.7)", nullptr, 0},
+                    Sequence{"type:1e400 #1107", "inf", nullptr, nullptr, 0},
+                    Sequence{"4 0 0 10ˣ", "ERROR: OVERFLOW", "E(400)", nullptr, 0},
+                    Sequence{"4 0 0 ± 10ˣ", "ERROR: OVERFLOW", nullptr, nullptr, 0},
+                    Sequence{"0 ln", "ERROR: INVALID INPUT", "ln(0)", nullptr, 0},
+                    Sequence{"1 0 0 0 log", "3", nullptr, nullptr, 0},
+                    Sequence{"type:1e-155 x²", "0", "sqr(1e-155)", nullptr, 0},
+                    Sequence{"type:2e154 x²", "ERROR: OVERFLOW", nullptr, nullptr, 0},
+                    Sequence{"3 x³", "27", "qube(3)", nullptr, 0},
+                    Sequence{"4 ± √", "ERROR: INVALID INPUT", "sqrt(-4)", nullptr, 0},
+                    Sequence{"0 1⁄x", "ERROR: CANT DIVIDE BY 0", "inv(0)", nullptr, 0},
+                    Sequence{"4 1⁄x 5", "0.25000000005", nullptr, nullptr,
+                             0},  // digits extend a result
+                    Sequence{"2 + 9 √ =", "5", "2 + 3", nullptr, 0},
+                    // On a blocked display the call and the calculation each ring once.
+                    Sequence{"1 ± N! sin", "ERROR: INVALID INPUT", "Factorial(-1)", nullptr, 2}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Memory, ScientificSequence,
+    testing::Values(Sequence{"1 2 . 5 M+ MR", "12.500000", nullptr, "", 0},
+                    Sequence{"3 M+ M+ MR", "3.000000", nullptr, nullptr,
+                             0},  // replaces, never adds
+                    Sequence{"3 M- C MR", "-3.000000", nullptr, nullptr, 0},
+                    Sequence{"3 M+ MC MR", "3", nullptr, nullptr, 0},  // MR disabled after MC
+                    Sequence{"8 / 0 = M+ 4 MR", "ERROR: CANT DIVIDE BY 0", nullptr, nullptr, 3},
+                    Sequence{"5 M+ 8 / 0 = MR", "5.000000", nullptr, nullptr, 1}));
+
+// Constants, units and the menu handler's rule that every menu command ends an entry.
+INSTANTIATE_TEST_SUITE_P(Menus, ScientificSequence,
+                         testing::Values(Sequence{"#1504", "299792458", "", "", 0},
+                                         Sequence{"1 #1534", "0.0254000000", nullptr, nullptr, 0},
+                                         Sequence{"#1504 #1534", "7614728.4331999999", nullptr,
+                                                  nullptr, 0},
+                                         Sequence{"8 / 0 = #1534", "0", nullptr, nullptr, 1},
+                                         Sequence{"2 + #1504 =", "299792460", nullptr, nullptr, 0},
+                                         Sequence{"5 + #1571 =", "6", "5 + 1", nullptr, 0},
+                                         Sequence{"5 + #1501 7", "57", nullptr, nullptr, 0},
+                                         Sequence{"5 #1502 #1503 #1576", "5", "", "", 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberTools, ScientificSequence,
+    testing::Values(
+        Sequence{"7 #1571", "1", "IsPrime(7)", "IsPrime(7) = \n1\n\n", 0},
+        Sequence{"type:7.5 #1571", "ERROR: INVALID INPUT", "IsPrime(7.5)", nullptr, 0},
+        Sequence{"0 #1572", "2", "NextPrime(0)", nullptr, 0},
+        Sequence{"1 4 #1572", "17", nullptr, nullptr, 0},
+        Sequence{"type:18446744073709551556 #1572", "18446744073709551557", nullptr, nullptr, 0},
+        Sequence{"type:18446744073709551557 #1572", "ERROR: OVERFLOW", nullptr, nullptr, 0},
+        Sequence{"3 #1573", "ERROR: INVALID INPUT", "PreviousPrime(3)", nullptr, 0},
+        Sequence{"4 #1573", "3", nullptr, nullptr, 0},
+        Sequence{"9 1 #1574", "7", "Factor(91)", nullptr, 0},
+        Sequence{"1 #1574", "ERROR: INVALID INPUT", nullptr, nullptr, 0},
+        Sequence{"1 2 #1575", "2*2*3", "Factors(12)", "Factors(12) = \n2*2*3\n\n", 0},
+        Sequence{"type:12.5 #1575", "2*2*3", "Factors(12)", nullptr, 0},
+        Sequence{"1 2 #1575 5 + sin", "2*2*3", "Factors(12)", nullptr, 4},
+        Sequence{"1 2 #1575 ←", "0", "", nullptr, 0},
+        Sequence{"1 2 #1575 #1571", "ERROR: INVALID INPUT", "Factors(12)",
+                 "Factors(12) = \n2*2*3\n\nFactors(12) = \nERROR: INVALID INPUT\n\n", 1},
+        Sequence{"1 2 ± #1575", "ERROR: INVALID INPUT", "Factors(-12)", nullptr, 0},
+        Sequence{"1 2 ± #1571", "ERROR: INVALID INPUT", nullptr, nullptr, 0}));
+
+// Text pasted into the display: no tool takes it for a whole number.
+TEST(ScientificModel, NumberToolsRefuseUnreadableText) {
+    const char* texts[] = {"abc", "-", "1e400", "nan", "123456789012345678901234567890", "", "--5"};
+    for (const char* text : texts)
+        for (int id = 1571; id <= 1575; ++id) {
+            ScientificModel model;
+            model.SetDisplay(text);
+            model.Press(id);
+            EXPECT_EQ(model.display(), "ERROR: INVALID INPUT") << text << " #" << id;
+        }
+}
+
+// Every key and menu command on every kind of pasted text leaves a display to show and a
+// calculator that still adds.
+TEST(ScientificModel, EveryCommandCopesWithPastedText) {
+    const char* texts[] = {"abc",
+                           "-",
+                           "1e400",
+                           "-1e400",
+                           "nan",
+                           "inf",
+                           "123456789012345678901234567890",
+                           "",
+                           "1e-320",
+                           "9223372036854775808",
+                           "-9223372036854775809",
+                           "2*2*3"};
+    for (const char* text : texts)
+        for (int id = 1080; id <= 1576; ++id) {
+            ScientificModel model;
+            model.Press(1084 + 1);  // M+ so that MC and MR act
+            model.SetDisplay(text);
+            if (!model.Press(id) && id > 1135) continue;
+            model.Press(1134);  // =
+            EXPECT_FALSE(model.display().empty() && id != 1087) << text << " #" << id;
+            model.Press(1081);                                          // C
+            for (int key : {1128, 1135, 1129, 1134}) model.Press(key);  // 1 + 2 =
+            EXPECT_EQ(model.display(), "3") << text << " #" << id;
+        }
+}
+
+// Where the square forms method finds no factor of a composite, Find A Factor still gives one.
+TEST(ScientificModel, FindAFactorSplitsEveryComposite) {
+    for (const char* text : {"15243215229860685337", "10534042352469399157"}) {
+        ScientificModel model;
+        model.SetDisplay(text);
+        model.Press(1574);
+        unsigned long long n = 0, f = 0;
+        ASSERT_TRUE(wxString(text).ToULongLong(&n));
+        ASSERT_TRUE(model.display().ToULongLong(&f)) << model.display();
+        EXPECT_TRUE(f > 1 && f < n && n % f == 0) << text << " gave " << f;
+    }
+}
+
+TEST(ScientificModel, MemoryKeysFollowTheMemory) {
+    ScientificModel model;
+    EXPECT_EQ(model.DisabledIds(), (std::vector<int>{1084, 1087}));
+    model.Press(1129);  // 2
+    model.Press(1086);  // M-
+    EXPECT_TRUE(model.DisabledIds().empty());
+    EXPECT_EQ(model.memoryText(), "-2.000000");
+    model.Press(1084);  // MC
+    EXPECT_EQ(model.DisabledIds(), (std::vector<int>{1084, 1087}));
+}
+
+TEST(ScientificModel, WindowRequestsAreTakenOnce) {
+    struct Case {
+        int id;
+        ScientificRequest request;
+    };
+    const Case cases[] = {{1501, ScientificRequest::SaveResult},
+                          {1502, ScientificRequest::ShowHistory},
+                          {1503, ScientificRequest::Exit},
+                          {1576, ScientificRequest::About}};
+    for (const Case& c : cases) {
+        ScientificModel model;
+        EXPECT_TRUE(model.Press(c.id));
+        EXPECT_EQ(model.TakeRequest(), c.request) << c.id;
+        EXPECT_EQ(model.TakeRequest(), ScientificRequest::None) << c.id;
+    }
+}
+
+TEST(ScientificModel, UnusedIdsAreNotCommands) {
+    ScientificModel model;
+    for (int id : {1079, 1136, 1500, 1524, 1532, 1577}) EXPECT_FALSE(model.Press(id)) << id;
+    EXPECT_FALSE(model.Key('1'));
+}
+
+TEST(ScientificModel, RandomReplacesEvenABlockedDisplay) {
+    ScientificModel model;
+    for (int id : {1131 - 3, 1123, 1133, 1134}) model.Press(id);  // 1 / 0 =
+    ASSERT_EQ(model.display(), "ERROR: CANT DIVIDE BY 0");
+    model.Press(1570);
+    EXPECT_EQ(model.bells(), 2);
+    EXPECT_EQ(model.expression(), "1 / 0");  // the blocked call is not shown
+    const double x = DisplayToDouble(model.display());
+    EXPECT_TRUE(x >= 0 && x <= 1) << model.display();
+    model.Press(1081);
+    model.Press(1570);
+    EXPECT_EQ(model.expression(), "Random()");
+}
+
+TEST(ScientificKeys, CaptionsAreSevenCharactersWide) {
+    for (const ScientificKey& key : SCIENTIFIC_KEYS)
+        EXPECT_EQ(wxString::FromUTF8(key.key.caption).length(), 7u) << key.key.id;
+}
+
+TEST(ScientificReplay, CaptionsWithInnerBlanksAreOneToken) {
+    auto model = MakeScientificReplay();
+    const ReplayOutcome outcome = RunReplay(*model, {"4", "Ʃ N", "key:49", "#1119"});
+    EXPECT_EQ(outcome.status, 0) << outcome.message;
+    EXPECT_NE(outcome.output.find("\"display\":\"10\""), std::string::npos) << outcome.output;
+    EXPECT_EQ(RunReplay(*model, {"#1524"}).status, 2);  // an id no menu item has
+}
+
+TEST(ScientificReplay, ReportsWhatTheWindowShows) {
+    auto model = MakeScientificReplay();
+    const ReplayOutcome outcome = RunReplay(*model, {"2", "+", "3", "=", "#1501"});
+    EXPECT_EQ(outcome.output,
+              "{\"display\":\"5\",\"expression\":\"2 + 3\",\"bells\":0,"
+              "\"history\":\"2 + 3 = \\n5\\n\\n\",\"disabled\":[1084,1087]}");
+}
+
+}  // namespace
