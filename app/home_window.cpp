@@ -47,9 +47,11 @@ wxBitmap LoadPicture(const wxString& relative) {
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(WinHome, wxFrame) EVT_CLOSE(WinHome::OnHomeClose) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(WinHome, wxFrame)
+    EVT_CLOSE(WinHome::OnHomeClose)
+wxEND_EVENT_TABLE()
 
-    WinHome::WinHome(const wxString& title)
+WinHome::WinHome(const wxString& title)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(450, 550),
               wxCAPTION | wxMINIMIZE_BOX | wxCLOSE_BOX | wxTAB_TRAVERSAL) {
     SetFrameIcon(this, 0);

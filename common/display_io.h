@@ -11,5 +11,9 @@ void DoubleToDisplay(wxTextCtrl* control, double x);
 // model; leaves the control alone when it already shows the text.
 void ShowText(wxTextCtrl* control, const wxString& text);
 
+// Refuses characters typed into `control` beyond `limit`. Unlike the control's own maximum length,
+// which GTK also applies to text the program writes, it leaves error texts and long results whole.
+void LimitTyping(wxTextCtrl* control, long limit);
+
 // Makes the frame itself the focus window, so its char hook sees the next key.
 void FocusFrame(wxFrame* frame);

@@ -15,5 +15,7 @@
 std::vector<wxButton*> BuildKeypad(wxWindow* parent, wxGridSizer* grid, const KeySpec* keys,
                                    size_t count, const wxFont& font);
 
-// Enables every button except those whose ids are listed.
+// Enables every button except those whose ids are listed. GTK would draw a disabled button's label
+// in its key colour, as if it were usable, so a disabled key shows the theme's grey text and gets
+// its own colour back when enabled.
 void EnableKeys(const std::vector<wxButton*>& buttons, const std::vector<int>& disabledIds);

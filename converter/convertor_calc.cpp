@@ -38,13 +38,11 @@ wxArrayString Strings(const std::vector<wxString>& texts) {
 
 }  // namespace
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(ConvertorCalc, wxFrame)
     EVT_CLOSE(ConvertorCalc::CloseToHome)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    ConvertorCalc::ConvertorCalc(const wxString& title)
+ConvertorCalc::ConvertorCalc(const wxString& title)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(440, 570),
               wxDEFAULT_FRAME_STYLE) {
     SetFrameIcon(this, 3);

@@ -14,8 +14,7 @@ namespace {
 const wxColour BACKGROUND(240, 240, 240);
 const wxColour EXPRESSION_GREY(80, 80, 80);
 // Typing into the display stops at this length; the keys write longer texts ("ERROR: ...", 64-bit
-// patterns). GTK's own maximum length would also cut what the program writes, so the window
-// counts typed characters itself.
+// patterns), which the control's own maximum length would cut on GTK.
 const long TYPING_LIMIT = 14;
 // Space above the first label and between labels, so each sits beside its choice.
 const int LABELS_TOP = 20;
@@ -23,13 +22,11 @@ const int LABEL_GAP = 6;
 
 }  // namespace
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(BaseCalc, wxFrame)
     EVT_CLOSE(BaseCalc::CloseToHome)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    BaseCalc::BaseCalc(const wxString& title)
+BaseCalc::BaseCalc(const wxString& title)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(440, 570),
               wxDEFAULT_FRAME_STYLE) {
     SetFrameIcon(this, 4);
@@ -51,7 +48,7 @@ wxEND_EVENT_TABLE()
 
     display = new wxNumText(this, wxID_ANY, "0", wxDefaultPosition, wxSize(280, 50), style);
     display->SetFont(wxFont(28, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    display->Bind(wxEVT_CHAR, &BaseCalc::OnDisplayChar, this);
+    LimitTyping(display, TYPING_LIMIT);
     display->SetBackgroundColour(BACKGROUND);
 
     column->Add(expressionLine, 0, wxEXPAND | wxALL, 5);
@@ -113,14 +110,6 @@ void BaseCalc::OnBaseSelected(wxCommandEvent& event) {
     TakeTypedText();
     model_.OnBaseChange(static_cast<NumberBase>(event.GetSelection()));
     ShowModel();
-}
-
-void BaseCalc::OnDisplayChar(wxKeyEvent& event) {
-    long from = 0, to = 0;
-    display->GetSelection(&from, &to);
-    const bool inserts = event.GetUnicodeKey() >= ' ' && event.GetUnicodeKey() != WXK_DELETE;
-    if (inserts && display->GetLastPosition() - (to - from) >= TYPING_LIMIT) return;
-    event.Skip();
 }
 
 void BaseCalc::OnKeyDown(wxKeyEvent& event) {

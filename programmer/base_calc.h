@@ -30,7 +30,6 @@ class BaseCalc : public wxFrame {
     void OnBaseSelected(wxCommandEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     // Typing into the display field itself.
-    void OnDisplayChar(wxKeyEvent& event);
     void CloseToHome(wxCloseEvent& event);
     // The model's texts, key states and bells into the controls; the focus back to the frame.
     void ShowModel();

@@ -14,26 +14,15 @@ namespace {
 const wxColour BACKGROUND(240, 240, 240);
 const wxColour EXPRESSION_GREY(80, 80, 80);
 // The display control refuses typing beyond this, before the engine's own limits apply.
-const unsigned long TYPING_LIMIT = 14;
-
-// GTK draws a disabled button's label in the colour set for it, which would leave MC and MR as
-// blue as the usable keys; so a disabled key takes the theme's grey and gets its own colour back
-// when it is enabled again.
-void ShowKeyColours(const std::vector<wxButton*>& buttons) {
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        const Rgb& rgb = STANDARD_KEYS[i].key.colour;
-        const wxColour colour = buttons[i]->IsEnabled()
-                                    ? wxColour(rgb.red, rgb.green, rgb.blue)
-                                    : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
-        if (buttons[i]->GetForegroundColour() != colour) buttons[i]->SetForegroundColour(colour);
-    }
-}
+const long TYPING_LIMIT = 14;
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(StandardCalc, wxFrame) EVT_CLOSE(StandardCalc::CloseToHome) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(StandardCalc, wxFrame)
+    EVT_CLOSE(StandardCalc::CloseToHome)
+wxEND_EVENT_TABLE()
 
-    StandardCalc::StandardCalc(const wxString& title)
+StandardCalc::StandardCalc(const wxString& title)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(440, 570),
               wxDEFAULT_FRAME_STYLE) {
     SetFrameIcon(this, 1);
@@ -55,7 +44,7 @@ wxBEGIN_EVENT_TABLE(StandardCalc, wxFrame) EVT_CLOSE(StandardCalc::CloseToHome) 
 
     display = new wxNumText(this, wxID_ANY, "0", wxDefaultPosition, wxSize(280, 50), style);
     display->SetFont(wxFont(28, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    display->SetMaxLength(TYPING_LIMIT);
+    LimitTyping(display, TYPING_LIMIT);
     display->SetBackgroundColour(BACKGROUND);
 
     column->Add(expressionLine, 0, wxEXPAND | wxALL, 5);
@@ -82,7 +71,6 @@ void StandardCalc::ShowModel() {
     ShowText(display, model_.Display());
     ShowText(expressionLine, model_.Expression());
     EnableKeys(buttons, model_.DisabledIds());
-    ShowKeyColours(buttons);
     for (; bellsRung_ < model_.Bells(); ++bellsRung_) wxBell();
     FocusFrame(this);
 }

@@ -109,6 +109,10 @@ TEST_F(StandardWindowTest, ClicksRunTheKeysAndKeypadKeysFollow) {
     PressKey(WXK_DELETE);
     EXPECT_EQ(Display(), "0");
     EXPECT_EQ(calc->expressionLine->GetValue(), "");
+
+    // Texts longer than the typing limit are shown whole.
+    Click({1050, 1045, 1055, 1056});  // 1 / 0 =
+    EXPECT_EQ(Display(), "ERROR: CANT DIVIDE BY 0");
 }
 
 TEST_F(StandardWindowTest, MemoryKeysAreGreyUntilSomethingIsStored) {
