@@ -20,7 +20,26 @@ void LimitTyping(wxTextCtrl* control, long limit) {
     });
 }
 
+namespace {
+
+const char* const SINK_NAME = "numarixFocusSink";
+
+}  // namespace
+
 void FocusFrame(wxFrame* frame) {
-    frame->SetFocus();
-    frame->SetFocusFromKbd();
+    // A GTK frame with children cannot hold the focus itself: it hands it to its first focusable
+    // child, which then draws a focus ring or selects its text. A one-pixel child outside the
+    // visible area takes it instead; key presses still reach the frame's char hook.
+    wxWindow* sink = wxWindow::FindWindowByName(SINK_NAME, frame);
+    if (!sink)
+        sink = new wxWindow(frame, wxID_ANY, wxPoint(-10, -10), wxSize(1, 1),
+                            wxWANTS_CHARS | wxBORDER_NONE, SINK_NAME);
+    sink->SetFocus();
+    sink->SetFocusFromKbd();
+}
+
+bool FrameHasFocus(const wxFrame* frame) {
+    const wxWindow* focus = wxWindow::FindFocus();
+    return focus == frame ||
+           (focus && focus->GetParent() == frame && focus->GetName() == SINK_NAME);
 }

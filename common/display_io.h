@@ -17,3 +17,5 @@ void LimitTyping(wxTextCtrl* control, long limit);
 
 // Makes the frame itself the focus window, so its char hook sees the next key.
 void FocusFrame(wxFrame* frame);
+// True while the frame holds the focus as FocusFrame left it (no control of its own has it).
+bool FrameHasFocus(const wxFrame* frame);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "convertor_calc.h"
+#include "display_io.h"
 #include "format.h"
 #include "harness.h"
 #include "home_window.h"
@@ -101,7 +102,7 @@ TEST_F(ConverterWindowTest, ClickingTheLowerFieldThenTypingConvertsUpward) {
     ClickOn(calc->lowerField);
     PressKey(WXK_NUMPAD1);
     ExpectFields("1000.0000000000", "1");
-    EXPECT_EQ(wxWindow::FindFocus(), calc) << "the click is consumed, the frame keeps the keys";
+    EXPECT_TRUE(FrameHasFocus(calc)) << "the click is consumed, the frame keeps the keys";
     ClickOn(Key(1198));  // 0
     ExpectFields("10000", "10");
     ClickOn(Key(1186));  // CE resets the upper field, the lower stays the input
@@ -149,7 +150,7 @@ TEST(ConverterLifeCycle, OpensFromHomeAndClosesBackToIt) {
     auto* calc = dynamic_cast<ConvertorCalc*>(FindFrame("Convertor Calculator"));
     ASSERT_NE(calc, nullptr);
     EXPECT_FALSE(home->IsShown());
-    WaitFor([calc] { return wxWindow::FindFocus() == calc; }, 1000);
+    WaitFor([calc] { return FrameHasFocus(calc); }, 1000);
     EnsureNumLock();
     PressKey(WXK_NUMPAD7);
     EXPECT_TRUE(WaitFor([calc] { return calc->upperField->GetValue() == "7"; }));
