@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include "calc_lines.h"
 #include "display_io.h"
 #include "keypad_gui.h"
 #include "life_cycle.h"
@@ -12,7 +13,6 @@
 namespace {
 
 const wxColour BACKGROUND(240, 240, 240);
-const wxColour EXPRESSION_GREY(80, 80, 80);
 // Typing into the display stops at this length; the keys write longer texts ("ERROR: ...", 64-bit
 // patterns), which the control's own maximum length would cut on GTK.
 const long TYPING_LIMIT = 14;
@@ -36,23 +36,9 @@ BaseCalc::BaseCalc(const wxString& title)
     SetMenuBar(new wxMenuBar);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    const long style = wxTE_RICH | wxTE_RIGHT | wxBORDER_NONE;
-    expressionLine =
-        new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(280, 25), style);
-    expressionLine->SetFont(
-        wxFont(16, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    expressionLine->SetEditable(false);
-    expressionLine->SetBackgroundColour(BACKGROUND);
-    // A single-line GTK entry ignores text styles, so the grey is the control's own colour.
-    expressionLine->SetForegroundColour(EXPRESSION_GREY);
-
-    display = new wxNumText(this, wxID_ANY, "0", wxDefaultPosition, wxSize(280, 50), style);
-    display->SetFont(wxFont(28, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    LimitTyping(display, TYPING_LIMIT);
-    display->SetBackgroundColour(BACKGROUND);
-
-    column->Add(expressionLine, 0, wxEXPAND | wxALL, 5);
-    column->Add(display, 0, wxEXPAND | wxALL, 5);
+    const CalcLines lines = AddCalcLines(this, column, BACKGROUND, TYPING_LIMIT);
+    expressionLine = lines.expressionLine;
+    display = lines.display;
 
     const wxString choices[NUMBER_BASE_COUNT] = {"HEX", "DEC", "OCT", "BIN"};
     baseSelector = new wxRadioBox(this, PROGRAMMER_BASE_ID, "BASE", wxDefaultPosition,

@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include "calc_lines.h"
 #include "display_io.h"
 #include "keypad_gui.h"
 #include "life_cycle.h"
@@ -12,7 +13,6 @@
 namespace {
 
 const wxColour BACKGROUND(240, 240, 240);
-const wxColour EXPRESSION_GREY(80, 80, 80);
 // The display control refuses typing beyond this, before the engine's own limits apply.
 const long TYPING_LIMIT = 14;
 
@@ -32,23 +32,9 @@ StandardCalc::StandardCalc(const wxString& title)
     SetMenuBar(new wxMenuBar);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    const long style = wxTE_RICH | wxTE_RIGHT | wxBORDER_NONE;
-    expressionLine =
-        new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(280, 25), style);
-    expressionLine->SetFont(
-        wxFont(16, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    expressionLine->SetEditable(false);
-    expressionLine->SetBackgroundColour(BACKGROUND);
-    // A single-line GTK entry ignores text styles, so the grey is the control's own colour.
-    expressionLine->SetForegroundColour(EXPRESSION_GREY);
-
-    display = new wxNumText(this, wxID_ANY, "0", wxDefaultPosition, wxSize(280, 50), style);
-    display->SetFont(wxFont(28, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    LimitTyping(display, TYPING_LIMIT);
-    display->SetBackgroundColour(BACKGROUND);
-
-    column->Add(expressionLine, 0, wxEXPAND | wxALL, 5);
-    column->Add(display, 0, wxEXPAND | wxALL, 5);
+    const CalcLines lines = AddCalcLines(this, column, BACKGROUND, TYPING_LIMIT);
+    expressionLine = lines.expressionLine;
+    display = lines.display;
 
     auto* grid = new wxGridSizer(7, 4, 0, 0);
     std::vector<KeySpec> keys;
