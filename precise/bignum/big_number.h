@@ -1,0 +1,135 @@
+// Big-number routines of the arbitrary-precision calculator: the text forms in which big floats
+// (NTL RR) and big integers (NTL ZZ) reach the display, and the functions NTL does not offer.
+//
+// Text forms written here:
+//   float text     FloatText: "12.5", "-0.003", "0.1e5", "0.12345e-7"
+//   integer text   IntegerText: every decimal digit, "-" when negative, no grouping
+//   exponent text  float text + "e" + integer text, m x 10^k; normalised mantissas lie in [1, 10]
+//   huge factorial "1.0e(" + exponent text + ")", 10 to the power of the bracketed value
+//
+// Precision: NTL keeps the working precision (bits) and the output digits per thread. Every
+// routine taking `bits` and `digits` applies them first; the others use whatever the calling
+// thread set last, so callers apply their window's values before computing.
+//
+// Failures: the routines never end the program and never let an NTL error escape. They throw
+//   BigNumberError, whose failure() is
+//     BigFailure::InvalidInput  an argument outside the routine's domain or a text that is not
+//                               a number  (the engine shows "ERROR: INVALID INPUT")
+//     BigFailure::Overflow      a result or an intermediate beyond what the big floats or a
+//                               sensible display text can hold  ("ERROR: OVERFLOW")
+//   OperationCancelled          from routines taking a CancelToken, once it was cancelled.
+// Plain NTL arithmetic done by the caller (operand + x, sin, log ...) may still throw
+// NTL::ErrorObject; catch it at the engine boundary as well.
+#pragma once
+
+#include <NTL/RR.h>
+#include <NTL/ZZ.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "common/cancel.h"
+
+enum class BigFailure { InvalidInput, Overflow };
+
+class BigNumberError : public std::runtime_error {
+public:
+    BigNumberError(BigFailure failure, const std::string& why)
+        : std::runtime_error(why), failure_(failure) {}
+    BigFailure failure() const { return failure_; }
+
+private:
+    BigFailure failure_;
+};
+
+// Largest working precision (bits) and output digits ApplyPrecision sets; larger requests are
+// cut to these (NTL refuses 2^28 and beyond; the precision fields never get near).
+inline constexpr int kMaxPrecisionBits = 1 << 24;
+inline constexpr int kMaxOutputDigits = 1 << 22;
+
+// An exponent text whose decimal exponent has more digits than this is an Overflow: such a text
+// could neither be shown nor read back, and converting it would block the window.
+inline constexpr long kMaxExponentDigits = 100000;
+
+// Working precision = max(bits, 53), output digits = max(digits, 1), for the calling thread.
+void ApplyPrecision(int bits, int digits);
+
+// Float text at the output digits (NTL's decimal stream output rules). Never throws.
+std::string FloatText(const NTL::RR& x);
+
+// Integer text, all digits (divide-and-conquer conversion, fast for 10^5 digits). Never throws.
+std::string IntegerText(const NTL::ZZ& n);
+
+// Decimal text -> big float at the working precision: optional "-", digits with an optional
+// ".", optional exponent ("e"/"E", optional sign, digits); at least one mantissa digit.
+// Throws InvalidInput for anything else (empty, "-", "1.5e", letters, blanks); Overflow for a
+// value beyond the big floats' range; a value too small for the big floats reads as 0.
+NTL::RR TextToFloat(const std::string& t);
+
+// The largest big integer <= x. Throws Overflow when the integer would have more than
+// kMaxExponentDigits digits (its text could not be shown).
+NTL::ZZ FloorToInteger(const NTL::RR& x);
+
+// "m" or "m e k": the part before the first "e" read with TextToFloat, the part after it as a
+// decimal big integer (optional sign); no "e" gives exponent 0. Throws InvalidInput for text
+// that is not of that shape.
+struct ExponentParts {
+    NTL::RR mantissa;
+    NTL::ZZ exponent;
+};
+ExponentParts SplitExponentText(const std::string& t);
+
+// The same value with its mantissa in [1, 10]; a mantissa already in [1, 10] returns t
+// unchanged. The mantissa must be positive (InvalidInput otherwise).
+std::string NormalizeExponentText(const std::string& t, int bits, int digits);
+
+// Arctangent of x in [0, 1] by the Taylor series, stopping after the first term below
+// 10^-digits. InvalidInput outside [0, 1].
+NTL::RR ArcTanCore(const NTL::RR& x, const CancelToken& cancel = CancelToken::Never());
+// Arctangent in (-pi/2, pi/2); any x.
+NTL::RR ArcTan(const NTL::RR& x, const CancelToken& cancel = CancelToken::Never());
+// |x| <= 1, else InvalidInput.
+NTL::RR ArcSin(const NTL::RR& x, const CancelToken& cancel = CancelToken::Never());
+NTL::RR ArcCos(const NTL::RR& x, const CancelToken& cancel = CancelToken::Never());
+
+// kind 's' sinh, 'c' cosh, 't' tanh (InvalidInput for another kind). Overflow when e^|x| is
+// beyond the big floats; tanh of a huge |x| is +-1.
+NTL::RR Hyperbolic(const NTL::RR& x, char kind);
+// Any x (large negative x handled by symmetry, so no Overflow from rounding to 0).
+NTL::RR AreaSinh(const NTL::RR& x);
+// x >= 1, else InvalidInput.
+NTL::RR AreaCosh(const NTL::RR& x);
+// -1 < x < 1, else InvalidInput.
+NTL::RR AreaTanh(const NTL::RR& x);
+
+// Exponent text of 10^x, e.g. "1e2", "3.16227766...e0". Overflow when the exponent would have
+// more than kMaxExponentDigits digits.
+std::string TenPowerText(const NTL::RR& x, int bits, int digits);
+// Float text of e^x below 1e8, else the exponent text of 10^(x / ln 10). Overflow as above.
+std::string ExpText(const NTL::RR& x, int bits, int digits);
+// Text of x^y (float text or exponent text). InvalidInput: negative base with a non-integral
+// exponent, base 0 with a negative exponent, a non-positive base on the logarithmic path
+// (base or exponent >= 1e7). Overflow: a result beyond the big floats' range.
+std::string PowerText(const NTL::RR& x, const NTL::RR& y, int bits, int digits);
+
+// Integer text of n! for n <= threshold (product tree), else Stirling's exponent text.
+// InvalidInput for n < 0.
+std::string FactorialInteger(const NTL::ZZ& n, int bits, int digits, long threshold,
+                             const CancelToken& cancel = CancelToken::Never());
+// Text of floor(x)! : exact up to 10000!, Stirling above, the huge factorial text above 1e200.
+// InvalidInput for x < 0.
+std::string FactorialText(const NTL::RR& x, int bits, int digits,
+                          const CancelToken& cancel = CancelToken::Never());
+
+// n(n+1)/2 for n > 0, -(n(n+1)/2) for n <= 0. Never throws.
+NTL::ZZ SumToN(const NTL::ZZ& n);
+
+// Text of nCr (a rounded float text on the product path, an exponent text on the Stirling
+// path) and nPr (exact integer text for r < 9999). Both operands negative: InvalidInput.
+std::string CombinationsText(const NTL::ZZ& n, const NTL::ZZ& r, int bits, int digits,
+                             const CancelToken& cancel = CancelToken::Never());
+std::string PermutationsText(const NTL::ZZ& n, const NTL::ZZ& r, int bits, int digits,
+                             const CancelToken& cancel = CancelToken::Never());
+
+// Pi at the working precision (faster than NTL's ComputePi, same digits).
+NTL::RR BigPi();
