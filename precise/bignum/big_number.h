@@ -11,15 +11,17 @@
 // routine taking `bits` and `digits` applies them first; the others use whatever the calling
 // thread set last, so callers apply their window's values before computing.
 //
-// Failures: the routines never end the program and never let an NTL error escape. They throw
+// Failures: NTL as built here ends the process on a refused argument instead of throwing, so
+// the routines check every argument before NTL sees it. They never end the program; they throw
 //   BigNumberError, whose failure() is
 //     BigFailure::InvalidInput  an argument outside the routine's domain or a text that is not
 //                               a number  (the engine shows "ERROR: INVALID INPUT")
 //     BigFailure::Overflow      a result or an intermediate beyond what the big floats or a
 //                               sensible display text can hold  ("ERROR: OVERFLOW")
 //   OperationCancelled          from routines taking a CancelToken, once it was cancelled.
-// Plain NTL arithmetic done by the caller (operand + x, sin, log ...) may still throw
-// NTL::ErrorObject; catch it at the engine boundary as well.
+// Plain NTL arithmetic done by the caller (operand / x, log, sqrt, sin of a huge x ...) is not
+// checked here: the caller must keep NTL's refusals out itself. Values read with TextToFloat stay
+// within 10^(+-1e15), so sums, products and quotients of two of them are always safe.
 #pragma once
 
 #include <NTL/RR.h>
@@ -33,12 +35,12 @@
 enum class BigFailure { InvalidInput, Overflow };
 
 class BigNumberError : public std::runtime_error {
-public:
+  public:
     BigNumberError(BigFailure failure, const std::string& why)
         : std::runtime_error(why), failure_(failure) {}
     BigFailure failure() const { return failure_; }
 
-private:
+  private:
     BigFailure failure_;
 };
 
@@ -47,14 +49,19 @@ private:
 inline constexpr int kMaxPrecisionBits = 1 << 24;
 inline constexpr int kMaxOutputDigits = 1 << 22;
 
-// An exponent text whose decimal exponent has more digits than this is an Overflow: such a text
-// could neither be shown nor read back, and converting it would block the window.
-inline constexpr long kMaxExponentDigits = 100000;
+// Integers (floors, exponents of exponent texts, exact products) with more decimal digits than
+// this are an Overflow: such a text could not be shown, and building it would block the window.
+inline constexpr long kMaxIntegerDigits = 1000000;
+
+// Decimal exponents a text may carry into a big float, both ways. The big floats themselves reach
+// about 10^(+-3.4e17) on 64-bit machines; the margin keeps products and powers of values read
+// from texts inside that range. Beyond it TextToFloat reports an Overflow.
+inline constexpr long kMaxDecimalExponent = 1000000000000000L;
 
 // Working precision = max(bits, 53), output digits = max(digits, 1), for the calling thread.
 void ApplyPrecision(int bits, int digits);
 
-// Float text at the output digits (NTL's decimal stream output rules). Never throws.
+// Float text at the output digits (NTL's decimal stream output). Never throws.
 std::string FloatText(const NTL::RR& x);
 
 // Integer text, all digits (divide-and-conquer conversion, fast for 10^5 digits). Never throws.
@@ -63,15 +70,17 @@ std::string IntegerText(const NTL::ZZ& n);
 // Decimal text -> big float at the working precision: optional "-", digits with an optional
 // ".", optional exponent ("e"/"E", optional sign, digits); at least one mantissa digit.
 // Throws InvalidInput for anything else (empty, "-", "1.5e", letters, blanks); Overflow for a
-// value beyond the big floats' range; a value too small for the big floats reads as 0.
+// nonzero value whose decimal exponent lies beyond +-kMaxDecimalExponent (too large or too
+// small alike). Mantissas of tens of thousands of digits are cut to the digits that can still
+// decide the rounding, with a sticky last digit, so a pasted giant cannot block the window.
 NTL::RR TextToFloat(const std::string& t);
 
 // The largest big integer <= x. Throws Overflow when the integer would have more than
-// kMaxExponentDigits digits (its text could not be shown).
+// kMaxIntegerDigits digits (its text could not be shown).
 NTL::ZZ FloorToInteger(const NTL::RR& x);
 
 // "m" or "m e k": the part before the first "e" read with TextToFloat, the part after it as a
-// decimal big integer (optional sign); no "e" gives exponent 0. Throws InvalidInput for text
+// decimal big integer (optional "-" or "+"); no "e" gives exponent 0. Throws InvalidInput for text
 // that is not of that shape.
 struct ExponentParts {
     NTL::RR mantissa;
@@ -103,7 +112,7 @@ NTL::RR AreaCosh(const NTL::RR& x);
 NTL::RR AreaTanh(const NTL::RR& x);
 
 // Exponent text of 10^x, e.g. "1e2", "3.16227766...e0". Overflow when the exponent would have
-// more than kMaxExponentDigits digits.
+// more than kMaxIntegerDigits digits.
 std::string TenPowerText(const NTL::RR& x, int bits, int digits);
 // Float text of e^x below 1e8, else the exponent text of 10^(x / ln 10). Overflow as above.
 std::string ExpText(const NTL::RR& x, int bits, int digits);

@@ -1,0 +1,211 @@
+#include <climits>
+#include <cstdint>
+
+#include "precise/bignum/big_number.h"
+#include "precise/bignum/bignum_detail.h"
+
+using NTL::RR;
+using NTL::ZZ;
+using namespace bignum_detail;
+
+namespace {
+
+// Factor counts from which nCr and nPr stop multiplying and take Stirling's series.
+const long kProductLimit = 9999;
+// Exact factorials inside nCr and nPr stop here.
+const long kInnerFactorialLimit = 999;
+// Largest exact nPr product, in bits, built for operands beyond 32 bits; larger ones are given
+// as exponent texts.
+const long kMaxProductBits = 4000000;
+
+bool FitsInt32(const ZZ& v) { return v >= ZZ(INT32_MIN) && v <= ZZ(INT32_MAX); }
+
+uint32_t Low32(const ZZ& v) {
+    long value = 0;
+    conv(value, v);  // in the signed 32-bit range here
+    return static_cast<uint32_t>(static_cast<int64_t>(value) & 0xffffffff);
+}
+
+// Balanced product of the leaves, checking the token between multiplications.
+ZZ ProductOf(std::vector<ZZ> leaves, const CancelToken& cancel) {
+    if (leaves.empty()) return ZZ(1);
+    while (leaves.size() > 1) {
+        cancel.Check();
+        std::vector<ZZ> next((leaves.size() + 1) / 2);
+        for (size_t i = 0; i + 1 < leaves.size(); i += 2)
+            mul(next[i / 2], leaves[i], leaves[i + 1]);
+        if (leaves.size() & 1) next.back() = leaves.back();
+        leaves.swap(next);
+    }
+    return leaves[0];
+}
+
+// A factorial as mantissa and exponent for nCr and nPr. The factorials are written with guard
+// digits and bits: rounded to the output digits, their quotient would be off in the last digit.
+ExponentParts FactorialParts(const ZZ& n, int bits, int digits, const CancelToken& cancel) {
+    ExponentParts parts = SplitExponentText(
+        FactorialInteger(n, bits + 64, digits + 20, kInnerFactorialLimit, cancel));
+    ApplyPrecision(bits, digits);
+    return parts;
+}
+
+// nCr by the running product c = c * (u / (i + 1)), u counting down from n.
+std::string CombinationProduct(const RR& n, long k, const CancelToken& cancel) {
+    return Guarded([&] {
+        RR c(1), u = n, step;
+        for (long i = 0; i < k; ++i) {
+            if ((i & 255) == 255) cancel.Check();
+            div(step, u, static_cast<double>(i + 1));
+            c *= step;
+            u -= 1;
+        }
+        return FloatText(c);
+    });
+}
+
+}  // namespace
+
+namespace bignum_detail {
+
+ZZ FallingProduct(const ZZ& hi, long count, const CancelToken& cancel) {
+    std::vector<ZZ> leaves;
+    if (count <= 0) return ZZ(1);
+    leaves.reserve(static_cast<size_t>(count));
+    if (hi > 0 && hi < ZZ(1L << 31)) {
+        // Small factors are first multiplied in machine words, a few to a leaf.
+        long top = NTL::conv<long>(hi);
+        long word = 1;
+        for (long v = top; v > top - count; --v) {
+            if (word > LONG_MAX / v) {
+                leaves.emplace_back(word);
+                word = 1;
+            }
+            word *= v;
+        }
+        leaves.emplace_back(word);
+    } else {
+        for (long i = 0; i < count; ++i) leaves.push_back(hi - i);
+    }
+    return ProductOf(std::move(leaves), cancel);
+}
+
+}  // namespace bignum_detail
+
+std::string FactorialInteger(const ZZ& n, int bits, int digits, long threshold,
+                             const CancelToken& cancel) {
+    if (n < 0) Fail(BigFailure::InvalidInput, "factorial of a negative number");
+    if (n <= threshold) {
+        if (n > ZZ(kMaxIntegerDigits))
+            Fail(BigFailure::Overflow, "exact factorial too long to show");
+        return Guarded([&] { return IntegerText(FallingProduct(n, NTL::conv<long>(n), cancel)); });
+    }
+    ApplyPrecision(bits, digits);
+    RR c;
+    ZZ u;
+    if (static_cast<double>(NumBits(n)) * 0.30103 > static_cast<double>(kMaxIntegerDigits))
+        Fail(BigFailure::Overflow, "factorial beyond any exponent text");
+    Guarded([&] {
+        RR fraction;
+        {
+            // g's integer part must not eat the bits of its fraction, the mantissa's logarithm.
+            PrecisionScope scope(
+                GuardedPrecision(RR::precision(), NumBits(n) + NTL::NumBits(NumBits(n))));
+            RR x = NTL::conv<RR>(n);
+            RR e = exp(RR(1));
+            RR g = x * log10(x / e);
+            u = FloorToInteger(g);
+            fraction = g - NTL::conv<RR>(u);
+        }
+        RR x = NTL::conv<RR>(n);
+        RR pi = BigPi();
+        c = sqrt(2 * pi * x) * exp(1 / (12 * x) - 1 / (360 * x * x * x)) * pow(RR(10), fraction);
+        return 0;
+    });
+    return NormalizeExponentText(JoinExponent(c, u), bits, digits);
+}
+
+std::string FactorialText(const RR& x, int bits, int digits, const CancelToken& cancel) {
+    if (x < 0) Fail(BigFailure::InvalidInput, "factorial of a negative number");
+    if (x > TextToFloat("1.0e200")) {
+        ApplyPrecision(bits, digits);
+        ExponentParts dk = SplitExponentText(FloatText(x));
+        RR c = Guarded([&] {
+            return dk.mantissa * (NTL::conv<RR>(dk.exponent) + log10(dk.mantissa / exp(RR(1))));
+        });
+        return "1.0e(" + NormalizeExponentText(JoinExponent(c, dk.exponent), bits, digits) + ")";
+    }
+    return FactorialInteger(FloorToInteger(x), bits, digits, 10000, cancel);
+}
+
+ZZ SumToN(const ZZ& n) {
+    ZZ half = (n * (n + 1)) / 2;  // n(n + 1) is even, so the division is exact
+    return n > 0 ? half : ZZ(-half);
+}
+
+std::string CombinationsText(const ZZ& n, const ZZ& r, int bits, int digits,
+                             const CancelToken& cancel) {
+    ApplyPrecision(bits, digits);
+    if (n < 0 && r < 0) Fail(BigFailure::InvalidInput, "nCr of two negative operands");
+    if (n - r < kProductLimit || r < kProductLimit) {
+        if (FitsInt32(n) && FitsInt32(r)) {
+            // Operands are taken as unsigned 32-bit numbers: a negative n counts as 2^32 + n.
+            uint32_t N = Low32(n), R = Low32(r);
+            if (R == 0 || R == N) return "1";
+            if (R > N) return "0";
+            uint32_t k = R > N / 2 ? N - R : R;
+            if (k >= kProductLimit)
+                Fail(BigFailure::InvalidInput, "nCr of a negative n needs too many factors");
+            return CombinationProduct(RR(static_cast<double>(N)), static_cast<long>(k), cancel);
+        }
+        if (n < 0) Fail(BigFailure::InvalidInput, "nCr of a large negative n");
+        if (r < 0 || r > n) return "0";
+        if (IsZero(r) || r == n) return "1";
+        ZZ k = r < n - r ? r : ZZ(n - r);  // below kProductLimit by the path choice
+        return CombinationProduct(Guarded([&] { return NTL::conv<RR>(n); }), NTL::conv<long>(k),
+                                  cancel);
+    }
+    if (r > n) return "0";
+    ExponentParts a = FactorialParts(n, bits, digits, cancel);
+    ExponentParts b = FactorialParts(r, bits, digits, cancel);
+    ExponentParts c = FactorialParts(n - r, bits, digits, cancel);
+    RR mantissa = Guarded([&] { return RR(a.mantissa / (b.mantissa * c.mantissa)); });
+    return NormalizeExponentText(JoinExponent(mantissa, a.exponent - (b.exponent + c.exponent)),
+                                 bits, digits);
+}
+
+std::string PermutationsText(const ZZ& n, const ZZ& r, int bits, int digits,
+                             const CancelToken& cancel) {
+    ApplyPrecision(bits, digits);
+    if (n < 0 && r < 0) Fail(BigFailure::InvalidInput, "nPr of two negative operands");
+    if (r < kProductLimit) {
+        if (FitsInt32(n) && FitsInt32(r)) {
+            uint32_t N = Low32(n), R = Low32(r);
+            if (R == 0) return "1";
+            if (R > N) return "0";
+            // R <= N with r >= 0 (both negative was refused), so R = r < kProductLimit.
+            return Guarded(
+                [&] { return IntegerText(FallingProduct(n, static_cast<long>(R), cancel)); });
+        }
+        if (n < 0) Fail(BigFailure::InvalidInput, "nPr of a large negative n");
+        if (r < 0 || r > n) return "0";
+        if (IsZero(r)) return "1";
+        long count = NTL::conv<long>(r);
+        if (count * NumBits(n) <= kMaxProductBits)
+            return Guarded([&] { return IntegerText(FallingProduct(n, count, cancel)); });
+        // Too long to show exactly: the same product in big floats, as an exponent text.
+        RR product = Guarded([&] {
+            RR p(1);
+            for (long i = 0; i < count; ++i) {
+                if ((i & 255) == 255) cancel.Check();
+                p *= NTL::conv<RR>(n - i);
+            }
+            return p;
+        });
+        return NormalizeExponentText(FloatText(product), bits, digits);
+    }
+    if (r > n) return "0";
+    ExponentParts a = FactorialParts(n, bits, digits, cancel);
+    ExponentParts b = FactorialParts(n - r, bits, digits, cancel);
+    RR mantissa = Guarded([&] { return RR(a.mantissa / b.mantissa); });
+    return NormalizeExponentText(JoinExponent(mantissa, a.exponent - b.exponent), bits, digits);
+}
