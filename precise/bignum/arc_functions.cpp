@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "precise/bignum/big_number.h"
 #include "precise/bignum/bignum_detail.h"
@@ -9,22 +11,82 @@ using namespace bignum_detail;
 
 namespace {
 
-// Sum over i of (-1)^i x^(2i+1) / (2i+1), ending right after the first term whose magnitude is
-// below eps. The power is carried from term to term (x^(2i+3) = x^(2i+1) * x^2) instead of being
-// raised afresh: the same terms, and a running power costs one multiplication per term.
+// log2 |x| as a double, for x != 0 of any magnitude.
+double Log2Of(const RR& x) {
+    long magnitude = BinaryMagnitude(x);
+    PrecisionScope scope(60);
+    RR top = abs(x);
+    top.e -= magnitude;  // in [1/2, 1)
+    return std::log2(NTL::conv<double>(top)) + static_cast<double>(magnitude);
+}
+
+// Whether the term x^(2i+1) / (2i+1) lies below eps, computed as the plain series would.
+bool TermBelow(const RR& x, long i, const RR& eps) {
+    return power(x, 2 * i + 1) / (2 * i + 1) < eps;
+}
+
+// Index of the first term x^(2i+1) / (2i+1) below eps (0 < x <= 0.42), from logarithms; a
+// term within a hair of eps is decided by computing it.
+long LastTerm(const RR& x, const RR& eps) {
+    double lx = Log2Of(x), le = Log2Of(eps);
+    auto logTerm = [&](long i) {
+        return static_cast<double>(2 * i + 1) * lx - std::log2(static_cast<double>(2 * i + 1));
+    };
+    long i = 0;
+    while (logTerm(i) >= le) ++i;
+    const double hair = 1e-6 * (1 + std::fabs(le));
+    if (i > 0 && logTerm(i - 1) - le < hair && TermBelow(x, i - 1, eps)) return i - 1;
+    if (logTerm(i) - le > -hair && !TermBelow(x, i, eps)) return i + 1;
+    return i;
+}
+
+// Sum over i of (-1)^i x^(2i+1) / (2i+1), ending right after the first term whose magnitude
+// is below eps. The terms are the plain series' terms; they are summed as x times a series in
+// y = x^2 whose powers are shared in blocks (y, ..., y^m, then Horner in y^m), so that most
+// steps are divisions by odd machine integers on fixed-point big integers instead of full
+// multiplications. Only the last bits of the working precision can differ from a term-by-term
+// sum.
 RR ArcTanSeries(const RR& x, const RR& eps, const CancelToken& cancel) {
-    RR sum, term, power = x, square;
-    sqr(square, x);
-    for (long i = 0;; ++i) {
-        if ((i & 63) == 63) cancel.Check();
-        div(term, power, static_cast<double>(2 * i + 1));
-        if (i & 1)
-            sum -= term;
-        else
-            sum += term;
-        if (term < eps) return sum;
-        power *= square;
+    if (IsZero(x)) return RR();
+    long last = LastTerm(x, eps);
+    if (last == 0) return x;
+    long terms = last + 1;
+    long p = RR::precision();
+    long bits = p + NTL::NumBits(terms) + 24;
+    ZZ y;
+    {
+        PrecisionScope scope(bits + 8);
+        y = ToFixed(x * x, bits);
     }
+    long m = std::max(2L, static_cast<long>(std::sqrt(static_cast<double>(terms))));
+    std::vector<ZZ> power(static_cast<size_t>(m) + 1);
+    power[0] = ZZ(1) << bits;
+    for (long k = 1; k <= m; ++k)
+        power[static_cast<size_t>(k)] = (power[static_cast<size_t>(k) - 1] * y) >> bits;
+    long blocks = (terms + m - 1) / m;
+    ZZ acc, term;
+    for (long j = blocks - 1; j >= 0; --j) {
+        cancel.Check();
+        if (!IsZero(acc)) {
+            acc = (acc * power[static_cast<size_t>(m)]) >> bits;
+            if (m & 1) NTL::negate(acc, acc);
+        }
+        long top = std::min(m, terms - j * m);
+        for (long k = 0; k < top; ++k) {
+            term = power[static_cast<size_t>(k)] / (2 * (j * m + k) + 1);
+            if (k & 1)
+                acc -= term;
+            else
+                acc += term;
+        }
+    }
+    PrecisionScope scope(bits);
+    RR sum;
+    MakeRR(sum, acc, -bits);
+    sum *= x;
+    RR rounded;
+    ConvPrec(rounded, sum, p);
+    return rounded;
 }
 
 RR QuarterPi() { return BigPi() / 4; }
@@ -126,13 +188,13 @@ RR Hyperbolic(const RR& x, char kind) {
         if (kind == 't' && abs(x) > RR::precision() + 10) return RR(sign(x));
         if (abs(x) < 1 && kind != 'c') {
             // e^x - e^-x cancels for small x; expm1 keeps the difference exact to the last bit.
-            RR a = expm1(x), b = expm1(-x);
+            RR a = Expm1(x), b = Expm1(-x);
             if (kind == 's') return (a - b) / 2;
             return (a - b) / (2 + a + b);
         }
         // e^|x| must stay well inside the big floats' range: 2^(kMaxBinaryExponent).
         if (BinaryMagnitude(x) > 50) Fail(BigFailure::Overflow, "hyperbolic function too large");
-        RR a = exp(x), b = exp(-x);
+        RR a = Exp(x), b = Exp(-x);
         if (kind == 's') return (a - b) / 2;
         if (kind == 'c') return (a + b) / 2;
         return (a - b) / (a + b);
@@ -144,7 +206,7 @@ RR AreaSinh(const RR& x) {
     return Guarded([&] {
         // ln(x + sqrt(x^2 + 1)) written as log1p so that small x keep all their digits.
         RR root = sqrt(x * x + 1);
-        return log1p(x + x * x / (1 + root));
+        return Log1p(x + x * x / (1 + root));
     });
 }
 
@@ -152,11 +214,11 @@ RR AreaCosh(const RR& x) {
     if (x < 1) Fail(BigFailure::InvalidInput, "area cosine needs x >= 1");
     return Guarded([&] {
         RR d = x - 1;
-        return log1p(d + sqrt(d * (x + 1)));
+        return Log1p(d + sqrt(d * (x + 1)));
     });
 }
 
 RR AreaTanh(const RR& x) {
     if (x <= -1 || x >= 1) Fail(BigFailure::InvalidInput, "area tangent needs -1 < x < 1");
-    return Guarded([&] { return log1p(2 * x / (1 - x)) / 2; });
+    return Guarded([&] { return Log1p(2 * x / (1 - x)) / 2; });
 }

@@ -78,4 +78,19 @@ inline long GuardedPrecision(long bits, long magnitude) {
 // binary exponent; an upper estimate good to one digit.
 double DecimalMagnitude(const NTL::RR& x);
 
+// Fixed-point big integers: y as round-toward-zero y * 2^bits.
+NTL::ZZ ToFixed(const NTL::RR& y, long bits);
+
+// exp, e^x - 1, ln, ln(1 + x), log10, x^y (x > 0) and 10^x at the working precision, giving
+// the same digits as NTL's exp, expm1, log, log1p, log10 and pow but much faster at thousands of
+// digits. Arguments must be inside the domains the callers check (log of x > 0, x > -1).
+NTL::RR Exp(const NTL::RR& x);
+NTL::RR Expm1(const NTL::RR& x);
+NTL::RR Log(const NTL::RR& x);
+NTL::RR Log1p(const NTL::RR& x);
+NTL::RR Log10(const NTL::RR& x);
+NTL::RR Pow(const NTL::RR& x, const NTL::RR& y);
+NTL::RR TenTo(const NTL::RR& f);
+NTL::RR Ln10();
+
 }  // namespace bignum_detail

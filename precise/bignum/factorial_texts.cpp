@@ -111,14 +111,14 @@ std::string FactorialInteger(const ZZ& n, int bits, int digits, long threshold,
             PrecisionScope scope(
                 GuardedPrecision(RR::precision(), NumBits(n) + NTL::NumBits(NumBits(n))));
             RR x = NTL::conv<RR>(n);
-            RR e = exp(RR(1));
-            RR g = x * log10(x / e);
+            RR e = Exp(RR(1));
+            RR g = x * Log10(x / e);
             u = FloorToInteger(g);
             fraction = g - NTL::conv<RR>(u);
         }
         RR x = NTL::conv<RR>(n);
         RR pi = BigPi();
-        c = sqrt(2 * pi * x) * exp(1 / (12 * x) - 1 / (360 * x * x * x)) * pow(RR(10), fraction);
+        c = sqrt(2 * pi * x) * Exp(1 / (12 * x) - 1 / (360 * x * x * x)) * TenTo(fraction);
         return 0;
     });
     return NormalizeExponentText(JoinExponent(c, u), bits, digits);
@@ -130,7 +130,7 @@ std::string FactorialText(const RR& x, int bits, int digits, const CancelToken& 
         ApplyPrecision(bits, digits);
         ExponentParts dk = SplitExponentText(FloatText(x));
         RR c = Guarded([&] {
-            return dk.mantissa * (NTL::conv<RR>(dk.exponent) + log10(dk.mantissa / exp(RR(1))));
+            return dk.mantissa * (NTL::conv<RR>(dk.exponent) + Log10(dk.mantissa / Exp(RR(1))));
         });
         return "1.0e(" + NormalizeExponentText(JoinExponent(c, dk.exponent), bits, digits) + ")";
     }

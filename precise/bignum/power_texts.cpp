@@ -27,18 +27,18 @@ std::string TenPowerText(const RR& x, int bits, int digits) {
     ApplyPrecision(bits, digits);
     return Guarded([&] {
         RR f = x - NTL::conv<RR>(q);
-        return NormalizeExponentText(JoinExponent(pow(RR(10), f), q), bits, digits);
+        return NormalizeExponentText(JoinExponent(TenTo(f), q), bits, digits);
     });
 }
 
 std::string ExpText(const RR& x, int bits, int digits) {
     ApplyPrecision(bits, digits);
-    if (x < 100000000 && x > kDirectExpFloor) return Guarded([&] { return FloatText(exp(x)); });
+    if (x < 100000000 && x > kDirectExpFloor) return Guarded([&] { return FloatText(Exp(x)); });
     // x / ln 10 carries its fraction into the mantissa: compute it with the bits of its
     // integer part on top of the working precision.
     RR exponent = Guarded([&] {
         PrecisionScope scope(GuardedPrecision(RR::precision(), BinaryMagnitude(x)));
-        return RR(x / log(RR(10)));
+        return RR(x / Ln10());
     });
     return TenPowerText(exponent, bits, digits);
 }
@@ -63,7 +63,7 @@ std::string PowerText(const RR& x, const RR& y, int bits, int digits) {
             long m = BinaryMagnitude(x);
             if (n != 0 && (std::labs(m) + 1) > kMaxBinaryExponent / std::labs(n))
                 Fail(BigFailure::Overflow, "power beyond the big floats' range");
-            return FloatText(power(x, n) * pow(x, r));
+            return FloatText(power(x, n) * Pow(x, r));
         });
     }
     // Logarithmic route: 10^(y log10 |x|), with the sign an odd integral exponent gives.
@@ -84,7 +84,7 @@ std::string PowerText(const RR& x, const RR& y, int bits, int digits) {
     RR exponent = Guarded([&] {
         long magnitude = BinaryMagnitude(y) + NTL::NumBits(std::labs(BinaryMagnitude(x)) + 1);
         PrecisionScope scope(GuardedPrecision(RR::precision(), magnitude));
-        return RR(log10(abs(x)) * y);
+        return RR(Log10(abs(x)) * y);
     });
     std::string text = TenPowerText(exponent, bits, digits);
     return negative ? "-" + text : text;
