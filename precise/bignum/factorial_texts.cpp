@@ -1,5 +1,7 @@
 #include <climits>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "precise/bignum/big_number.h"
 #include "precise/bignum/bignum_detail.h"
@@ -38,6 +40,59 @@ ZZ ProductOf(std::vector<ZZ> leaves, const CancelToken& cancel) {
         leaves.swap(next);
     }
     return leaves[0];
+}
+
+// Largest n whose factorial is built exactly: 200000! has 973351 digits.
+const long kExactFactorialLimit = 200000;
+// Most correction terms of Stirling's series used; beyond, the series' own error stays below
+// 10^-3000 for the arguments that reach it (n > kExactFactorialLimit).
+const long kMaxStirlingTerms = 300;
+
+// Bernoulli numbers B_2, B_4, ..., B_2K as (numerator, denominator), from the tangent numbers
+// (Brent and Harvey's recurrence in big integers), kept per thread.
+const std::vector<std::pair<ZZ, ZZ>>& Bernoulli(long count, const CancelToken& cancel) {
+    thread_local std::vector<std::pair<ZZ, ZZ>> cache;
+    if (static_cast<long>(cache.size()) >= count) return cache;
+    std::vector<ZZ> t(static_cast<size_t>(count) + 1);
+    t[1] = 1;
+    for (long k = 2; k <= count; ++k)
+        t[static_cast<size_t>(k)] = (k - 1) * t[static_cast<size_t>(k) - 1];
+    for (long k = 2; k <= count; ++k) {
+        cancel.Check();
+        for (long j = k; j <= count; ++j)
+            t[static_cast<size_t>(j)] =
+                (j - k) * t[static_cast<size_t>(j) - 1] + (j - k + 2) * t[static_cast<size_t>(j)];
+    }
+    cache.clear();
+    for (long k = 1; k <= count; ++k) {
+        // B_2k = (-1)^(k-1) 2k T_k / (4^k (4^k - 1))
+        ZZ four = ZZ(1) << (2 * k);
+        ZZ num = 2 * k * t[static_cast<size_t>(k)];
+        if (!(k & 1)) NTL::negate(num, num);
+        ZZ den = four * (four - 1);
+        ZZ g = GCD(num, den);
+        cache.emplace_back(num / g, den / g);
+    }
+    return cache;
+}
+
+// sum over k of B_2k / (2k (2k - 1) x^(2k-1)), the correction in ln x! = x ln x - x +
+// ln(2 pi x) / 2 + ..., taken until its terms fall below the working precision or start to grow.
+RR StirlingCorrection(const RR& x, const CancelToken& cancel) {
+    long p = RR::precision();
+    RR sum, xx = x * x, power = x, term, previous;
+    const auto& b = Bernoulli(kMaxStirlingTerms, cancel);
+    for (long k = 1; k <= kMaxStirlingTerms; ++k) {
+        RR num = NTL::conv<RR>(b[static_cast<size_t>(k) - 1].first);
+        RR den = NTL::conv<RR>(b[static_cast<size_t>(k) - 1].second * (2 * k) * (2 * k - 1));
+        term = num / (den * power);
+        if (k > 1 && abs(term) >= abs(previous)) break;  // the asymptotic series turns here
+        sum += term;
+        if (IsZero(term) || BinaryMagnitude(term) < -p - 8) break;
+        previous = term;
+        power *= xx;
+    }
+    return sum;
 }
 
 // A factorial as mantissa and exponent for nCr and nPr. The factorials are written with guard
@@ -95,15 +150,25 @@ std::string FactorialInteger(const ZZ& n, int bits, int digits, long threshold,
                              const CancelToken& cancel) {
     if (n < 0) Fail(BigFailure::InvalidInput, "factorial of a negative number");
     if (n <= threshold) {
-        if (n > ZZ(kMaxIntegerDigits))
+        if (n > kExactFactorialLimit)
             Fail(BigFailure::Overflow, "exact factorial too long to show");
         return Guarded([&] { return IntegerText(FallingProduct(n, NTL::conv<long>(n), cancel)); });
     }
     ApplyPrecision(bits, digits);
-    RR c;
-    ZZ u;
+    if (n <= kExactFactorialLimit) {
+        // Stirling's series with two correction terms is right to about 23 digits here; the
+        // exact product, rounded, is right to every digit and still quick.
+        RR rounded = Guarded([&] {
+            ZZ exact = FallingProduct(n, NTL::conv<long>(n), cancel);
+            PrecisionScope scope(RR::precision() + 32);
+            return NTL::conv<RR>(exact);
+        });
+        return NormalizeExponentText(FloatText(rounded), bits, digits);
+    }
     if (static_cast<double>(NumBits(n)) * 0.30103 > static_cast<double>(kMaxIntegerDigits))
         Fail(BigFailure::Overflow, "factorial beyond any exponent text");
+    RR c;
+    ZZ u;
     Guarded([&] {
         RR fraction;
         {
@@ -118,7 +183,7 @@ std::string FactorialInteger(const ZZ& n, int bits, int digits, long threshold,
         }
         RR x = NTL::conv<RR>(n);
         RR pi = BigPi();
-        c = sqrt(2 * pi * x) * Exp(1 / (12 * x) - 1 / (360 * x * x * x)) * TenTo(fraction);
+        c = sqrt(2 * pi * x) * Exp(StirlingCorrection(x, cancel)) * TenTo(fraction);
         return 0;
     });
     return NormalizeExponentText(JoinExponent(c, u), bits, digits);
@@ -130,7 +195,18 @@ std::string FactorialText(const RR& x, int bits, int digits, const CancelToken& 
         ApplyPrecision(bits, digits);
         ExponentParts dk = SplitExponentText(FloatText(x));
         RR c = Guarded([&] {
-            return dk.mantissa * (NTL::conv<RR>(dk.exponent) + Log10(dk.mantissa / Exp(RR(1))));
+            RR k = NTL::conv<RR>(dk.exponent);
+            RR value = dk.mantissa * (k + Log10(dk.mantissa / Exp(RR(1))));
+            // log10(x!) also holds log10(2 pi x) / 2 and Stirling's correction terms; scaled by
+            // 10^-k they reach the shown digits only while k is below the digits the precision
+            // carries.
+            if (dk.exponent < RR::precision() / 3 + 10) {
+                RR scale = power(RR(10), NTL::conv<long>(dk.exponent));
+                RR rest = (Log10(2 * BigPi() * dk.mantissa) + k) / 2 +
+                          StirlingCorrection(dk.mantissa * scale, cancel) / Ln10();
+                value += rest / scale;
+            }
+            return value;
         });
         return "1.0e(" + NormalizeExponentText(JoinExponent(c, dk.exponent), bits, digits) + ")";
     }

@@ -202,7 +202,9 @@ TEST_P(MpfrOracle, FactorialsAndCountsAreExactIntegers) {
     for (int i = 0; i < GetParam().samples / 10; ++i) {
         long n = pick(gen_), r = pick(gen_) % (n + 1);
         mpz_fac_ui(exact, static_cast<unsigned long>(n));
-        EXPECT_EQ(FactorialText(RR(n), bits_, digits_), mpz_get_str(nullptr, 10, exact)) << n;
+        char* factorial = mpz_get_str(nullptr, 10, exact);
+        EXPECT_EQ(FactorialText(RR(n), bits_, digits_), factorial) << n;
+        free(factorial);
         mpz_bin_uiui(exact, static_cast<unsigned long>(n), static_cast<unsigned long>(r));
         Mp binomial(OracleBits());
         mpfr_set_z(binomial.get(), exact, MPFR_RNDN);
@@ -219,6 +221,37 @@ TEST_P(MpfrOracle, FactorialsAndCountsAreExactIntegers) {
         free(text);
     }
     mpz_clear(exact);
+}
+
+TEST_P(MpfrOracle, FactorialsBeyondTheExactLimit) {
+    Mp arg(OracleBits()), exact(OracleBits());
+    for (int i = 0; i < GetParam().samples / 20; ++i) {
+        // Up to 2e5 the factorial is built and rounded; above it Stirling's series.
+        for (int lo : {4, 5, 6, 9}) {
+            RR x = Random(lo, lo + 1, false);
+            RR n = NTL::conv<RR>(FloorToInteger(x));
+            if (n <= 10000) continue;
+            std::string text = FactorialText(n, bits_, digits_);
+            ToMpfr(arg.get(), n);
+            mpfr_add_ui(arg.get(), arg.get(), 1, MPFR_RNDN);
+            mpfr_lngamma(exact.get(), arg.get(), MPFR_RNDN);
+            mpfr_exp(exact.get(), exact.get(), MPFR_RNDN);
+            ExpectClose(text, exact.get(), "factorial(" + Float(n) + ")");
+        }
+        // Above 1e200 only log10(x!) is written, inside "1.0e(...)".
+        RR x = Random(201, 400, false);
+        std::string text = FactorialText(x, bits_, digits_);
+        ASSERT_EQ(text.substr(0, 5), "1.0e(");
+        ToMpfr(arg.get(), x);
+        mpfr_add_ui(arg.get(), arg.get(), 1, MPFR_RNDN);
+        mpfr_lngamma(exact.get(), arg.get(), MPFR_RNDN);
+        Mp ln10(OracleBits());
+        mpfr_log_ui(ln10.get(), 10, MPFR_RNDN);
+        mpfr_div(exact.get(), exact.get(), ln10.get(), MPFR_RNDN);
+        ExpectClose(text.substr(5, text.size() - 6), exact.get(),
+                    "huge factorial(" + Float(x) + ")");
+        if (HasFailure()) return;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Digits, MpfrOracle, testing::Values(Setting{100, 300}, Setting{1000, 100}),
