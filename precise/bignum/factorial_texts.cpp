@@ -104,10 +104,17 @@ ExponentParts FactorialParts(const ZZ& n, int bits, int digits, const CancelToke
     return parts;
 }
 
-// nCr by the running product c = c * (u / (i + 1)), u counting down from n.
-std::string CombinationProduct(const RR& n, long k, const CancelToken& cancel) {
+// nCr with k = min(r, n - r) factors, as a big float printed at the output digits. The
+// quotient of two product trees is the exact binomial coefficient, rounded once; a running
+// product c = c * (u / (i + 1)) would round k times and cost two full operations per factor.
+// Operands too large for exact products take that running product in big floats.
+std::string CombinationProduct(const ZZ& n, long k, const CancelToken& cancel) {
     return Guarded([&] {
-        RR c(1), u = n, step;
+        if (k * NumBits(n) <= kMaxProductBits) {
+            ZZ exact = FallingProduct(n, k, cancel) / FallingProduct(ZZ(k), k, cancel);
+            return FloatText(NTL::conv<RR>(exact));
+        }
+        RR c(1), u = NTL::conv<RR>(n), step;
         for (long i = 0; i < k; ++i) {
             if ((i & 255) == 255) cancel.Check();
             div(step, u, static_cast<double>(i + 1));
@@ -231,14 +238,14 @@ std::string CombinationsText(const ZZ& n, const ZZ& r, int bits, int digits,
             uint32_t k = R > N / 2 ? N - R : R;
             if (k >= kProductLimit)
                 Fail(BigFailure::InvalidInput, "nCr of a negative n needs too many factors");
-            return CombinationProduct(RR(static_cast<double>(N)), static_cast<long>(k), cancel);
+            return CombinationProduct(NTL::conv<ZZ>(static_cast<unsigned long>(N)),
+                                      static_cast<long>(k), cancel);
         }
         if (n < 0) Fail(BigFailure::InvalidInput, "nCr of a large negative n");
         if (r < 0 || r > n) return "0";
         if (IsZero(r) || r == n) return "1";
         ZZ k = r < n - r ? r : ZZ(n - r);  // below kProductLimit by the path choice
-        return CombinationProduct(Guarded([&] { return NTL::conv<RR>(n); }), NTL::conv<long>(k),
-                                  cancel);
+        return CombinationProduct(n, NTL::conv<long>(k), cancel);
     }
     if (r > n) return "0";
     ExponentParts a = FactorialParts(n, bits, digits, cancel);

@@ -180,6 +180,8 @@ TEST(Counting, StirlingPathsForLargeCounts) {
     ZZ n = NTL::power_ZZ(10, 10);
     EXPECT_EQ(CombinationsText(n, n - 1, kBits, 8), "0.1e11");
     EXPECT_EQ(PermutationsText(n, n - 1, kBits, 8), "2.3257962e95657055186");
+    // Too large for exact products: the running product in big floats, 10^1500000 / 5!.
+    EXPECT_EQ(CombinationsText(NTL::power_ZZ(10, 300000), ZZ(5), kBits, 8), "0.83333333e1499998");
 }
 
 TEST(Counting, LargeExactPermutationBeyondThirtyTwoBits) {
