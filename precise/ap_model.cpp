@@ -40,6 +40,10 @@ constexpr size_t kDigitsFieldLength = 4;
 // NTL reduces trigonometric arguments only below this power of two.
 constexpr long kMaxTrigExponent = 998;
 constexpr long kMaxHyperbolicExponent = 50;
+// Powers whose decimal exponent reaches 10^100 are refused before the exponent text is built:
+// such a text could never be read back, and building it pushes NTL past its exponent range,
+// which ends the process in this NTL build.
+const char* const kMaxPowerExponent = "1e100";
 constexpr long kMersenneLimit = 74207281;
 constexpr long kMaxRandomPrimeBits = 1048576;
 
@@ -154,6 +158,20 @@ const TrigRow kTrig[16] = {{"sin", false},   {"cos", false},   {"tan", false},  
 
 const char* const kMathNames[13] = {"Factorial", "SigmaN", "E",   "exp", "log", "ln", "qube",
                                     "sqr",       "sqrt",   "inv", "rol", "ror", "NOT"};
+
+// Refuses a power 10^e whose decimal exponent e is out of reach.
+void CheckDecimalExponent(const RR& e) {
+    if (NTL::abs(e) >= TextToFloat(kMaxPowerExponent))
+        throw BigNumberError(BigFailure::Overflow, "decimal exponent out of reach");
+}
+
+// The decimal exponent of x^y, y * log10|x|, for the check above.
+void CheckPower(const RR& x, const RR& y) {
+    if (NTL::IsZero(x) || NTL::IsZero(y)) return;
+    const RR magnitude = NTL::abs(x);
+    if (magnitude == 1) return;
+    CheckDecimalExponent(y * NTL::log10(magnitude));
+}
 
 RR Pi() {
     RR pi;
@@ -537,10 +555,12 @@ wxString ApModel::BinaryResult(const RR& x, const CancelToken& cancel) {
                 return Text(PermutationsText(FloorToInteger(operand_), FloorToInteger(x), bits,
                                              digits, cancel));
             case 8:
+                CheckPower(operand_, x);
                 return Text(PowerText(operand_, x, bits, digits));
             case 9:
                 // A root of degree 0 has no value.
                 if (NTL::IsZero(x)) return kErrorInvalidInput;
+                CheckPower(operand_, 1 / x);
                 return Text(PowerText(operand_, 1 / x, bits, digits));
             case 10:
             case 11:
@@ -661,9 +681,11 @@ void ApModel::MathFunction(int kind, const CancelToken& cancel) {
                 ShowInteger(SumToN(FloorToInteger(x)));
                 break;
             case 2:
+                CheckDecimalExponent(x);
                 display_ = Text(TenPowerText(x, bits, digits));
                 break;
             case 3:
+                CheckDecimalExponent(x);
                 display_ = Text(ExpText(x, bits, digits));
                 break;
             case 4:

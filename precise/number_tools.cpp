@@ -21,8 +21,11 @@ namespace {
 // NTL's own test is one uninterruptible call; up to this size it ends within a fraction of a
 // second even with 40 rounds.
 constexpr long kDirectTestBits = 4096;
-// Exponent bits per uninterruptible modular power when testing larger numbers.
+// Exponent bits per uninterruptible modular power when testing larger numbers: fewer for
+// huge moduli, so that a cancel is answered within about a second.
 constexpr long kPowerChunkBits = 256;
+constexpr long kHugeModulusBits = 65536;
+constexpr long kHugePowerChunkBits = 32;
 // Trial division uses the first 2000 primes, 2 ... 17389.
 constexpr size_t kTrialPrimes = 2000;
 constexpr int kFermatCandidates = 21;
@@ -57,10 +60,11 @@ bool FitsU64(const ZZ& n) {
 // a^e mod n with a token check after every chunk of exponent bits.
 ZZ PowerModChecked(const ZZ& a, const ZZ& e, const ZZ& n, const CancelToken& cancel) {
     ZZ result(1);
-    const long bits = NTL::NumBits(e);
-    long top = bits;
+    const long chunkBits =
+        NTL::NumBits(n) > kHugeModulusBits ? kHugePowerChunkBits : kPowerChunkBits;
+    long top = NTL::NumBits(e);
     while (top > 0) {
-        const long low = std::max(0L, top - kPowerChunkBits);
+        const long low = std::max(0L, top - chunkBits);
         ZZ chunk = (e >> low) % (ZZ(1) << (top - low));
         result = NTL::PowerMod(result, ZZ(1) << (top - low), n);
         result = NTL::MulMod(result, NTL::PowerMod(a, chunk, n), n);
