@@ -78,6 +78,10 @@ inline long GuardedPrecision(long bits, long magnitude) {
 // binary exponent; an upper estimate good to one digit.
 double DecimalMagnitude(const NTL::RR& x);
 
+// x - floor, exactly, then rounded to the working precision: floor may carry more bits than the
+// working precision, and rounding it first would leave a "fraction" of any size.
+NTL::RR FractionalPart(const NTL::RR& x, const NTL::ZZ& floor);
+
 // Fixed-point big integers: y as round-toward-zero y * 2^bits.
 NTL::ZZ ToFixed(const NTL::RR& y, long bits);
 

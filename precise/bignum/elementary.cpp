@@ -75,9 +75,23 @@ ZZ ToFixed(const RR& y, long bits) {
     return sign(m) < 0 ? ZZ(-((-m) >> -shift)) : ZZ(m >> -shift);
 }
 
+RR FractionalPart(const RR& x, const ZZ& floor) {
+    RR f;
+    {
+        PrecisionScope scope(NumBits(floor) + NumBits(x.mantissa()) + 64);
+        f = x - NTL::conv<RR>(floor);
+    }
+    RR rounded;
+    ConvPrec(rounded, f, RR::precision());
+    return rounded;
+}
+
 RR Exp(const RR& x) {
     long p = RR::precision();
     if (IsZero(x)) return RR(1);
+    // e^(+-2^52) is near the edge of the big floats; NTL would end the process beyond it.
+    if (BinaryMagnitude(x) > 52)
+        Fail(BigFailure::Overflow, "exponential beyond the big floats' range");
     // e^x = (e^(x / 2^s))^(2^s): the halving makes the series short, each squaring costs one
     // guard bit.
     long reduced = static_cast<long>(std::sqrt(static_cast<double>(p)) / 2) + 4;

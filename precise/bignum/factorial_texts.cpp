@@ -186,7 +186,7 @@ std::string FactorialInteger(const ZZ& n, int bits, int digits, long threshold,
             RR e = Exp(RR(1));
             RR g = x * Log10(x / e);
             u = FloorToInteger(g);
-            fraction = g - NTL::conv<RR>(u);
+            fraction = FractionalPart(g, u);
         }
         RR x = NTL::conv<RR>(n);
         RR pi = BigPi();

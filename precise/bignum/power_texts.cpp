@@ -26,7 +26,7 @@ std::string TenPowerText(const RR& x, int bits, int digits) {
     ZZ q = FloorToInteger(x);
     ApplyPrecision(bits, digits);
     return Guarded([&] {
-        RR f = x - NTL::conv<RR>(q);
+        RR f = FractionalPart(x, q);
         return NormalizeExponentText(JoinExponent(TenTo(f), q), bits, digits);
     });
 }
