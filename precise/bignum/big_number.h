@@ -64,7 +64,8 @@ void ApplyPrecision(int bits, int digits);
 // Float text at the output digits (NTL's decimal stream output). Never throws.
 std::string FloatText(const NTL::RR& x);
 
-// Integer text, all digits (divide-and-conquer conversion, fast for 10^5 digits). Never throws.
+// Integer text, all digits (GMP's subquadratic conversion: 10000! in about a millisecond).
+// Never throws.
 std::string IntegerText(const NTL::ZZ& n);
 
 // Decimal text -> big float at the working precision: optional "-", digits with an optional
@@ -101,8 +102,9 @@ NTL::RR ArcTan(const NTL::RR& x, const CancelToken& cancel = CancelToken::Never(
 NTL::RR ArcSin(const NTL::RR& x, const CancelToken& cancel = CancelToken::Never());
 NTL::RR ArcCos(const NTL::RR& x, const CancelToken& cancel = CancelToken::Never());
 
-// kind 's' sinh, 'c' cosh, 't' tanh (InvalidInput for another kind). Overflow when e^|x| is
-// beyond the big floats; tanh of a huge |x| is +-1.
+// kind 's' sinh, 'c' cosh, 't' tanh (InvalidInput for another kind). Overflow for |x| >= 2^50
+// (e^|x| near the edge of the big floats); tanh of a large |x| is +-1. Small |x| keep every
+// digit (sinh and tanh go through e^x - 1).
 NTL::RR Hyperbolic(const NTL::RR& x, char kind);
 // Any x (large negative x handled by symmetry, so no Overflow from rounding to 0).
 NTL::RR AreaSinh(const NTL::RR& x);
@@ -114,27 +116,37 @@ NTL::RR AreaTanh(const NTL::RR& x);
 // Exponent text of 10^x, e.g. "1e2", "3.16227766...e0". Overflow when the exponent would have
 // more than kMaxIntegerDigits digits.
 std::string TenPowerText(const NTL::RR& x, int bits, int digits);
-// Float text of e^x below 1e8, else the exponent text of 10^(x / ln 10). Overflow as above.
+// Float text of e^x for -1e15 < x < 1e8, else the exponent text of 10^(x / ln 10). Overflow as
+// above.
 std::string ExpText(const NTL::RR& x, int bits, int digits);
-// Text of x^y (float text or exponent text). InvalidInput: negative base with a non-integral
-// exponent, base 0 with a negative exponent, a non-positive base on the logarithmic path
-// (base or exponent >= 1e7). Overflow: a result beyond the big floats' range.
+// Text of x^y: float text while base and exponent are below 1e7, else an exponent text by
+// logarithms. Base 1 gives "1" for any y. On the logarithmic path a negative base with an
+// integral exponent gives the signed result and base 0 with y > 0 gives "0".
+// InvalidInput: negative base with a non-integral exponent, base 0 with a negative exponent.
+// Overflow: a result beyond the big floats' range (or an exponent below -2^62), or an exponent
+// text whose exponent would have more than kMaxIntegerDigits digits.
 std::string PowerText(const NTL::RR& x, const NTL::RR& y, int bits, int digits);
 
-// Integer text of n! for n <= threshold (product tree), else Stirling's exponent text.
-// InvalidInput for n < 0.
+// Integer text of n! for n <= threshold (product tree), else an exponent text with the output
+// digits: up to 200000 the exact product rounded, beyond it Stirling's series with as many
+// Bernoulli terms as the precision needs (at most 300). InvalidInput for n < 0; Overflow for an
+// exact factorial above 200000! or an exponent beyond kMaxIntegerDigits digits.
 std::string FactorialInteger(const NTL::ZZ& n, int bits, int digits, long threshold,
                              const CancelToken& cancel = CancelToken::Never());
-// Text of floor(x)! : exact up to 10000!, Stirling above, the huge factorial text above 1e200.
-// InvalidInput for x < 0.
+// Text of floor(x)! : exact up to 10000!, an exponent text above, the huge factorial text above
+// 1e200 (log10 x! in full: x log10(x/e) + log10(2 pi x)/2 + Stirling's correction, as far as the
+// output digits reach). InvalidInput for x < 0.
 std::string FactorialText(const NTL::RR& x, int bits, int digits,
                           const CancelToken& cancel = CancelToken::Never());
 
 // n(n+1)/2 for n > 0, -(n(n+1)/2) for n <= 0. Never throws.
 NTL::ZZ SumToN(const NTL::ZZ& n);
 
-// Text of nCr (a rounded float text on the product path, an exponent text on the Stirling
-// path) and nPr (exact integer text for r < 9999). Both operands negative: InvalidInput.
+// Text of nCr (a float text of the exact coefficient, rounded once, while n - r or r is below
+// 9999; an exponent text otherwise) and nPr (exact integer text for r < 9999, an exponent text
+// otherwise). Within 32 bits a negative operand counts as 2^32 plus it, as an unsigned number;
+// beyond 32 bits the operands are used as they are. InvalidInput: both operands negative, a
+// negative n whose product would need 9999 or more factors, a negative n beyond 32 bits.
 std::string CombinationsText(const NTL::ZZ& n, const NTL::ZZ& r, int bits, int digits,
                              const CancelToken& cancel = CancelToken::Never());
 std::string PermutationsText(const NTL::ZZ& n, const NTL::ZZ& r, int bits, int digits,
