@@ -173,6 +173,13 @@ void CheckPower(const RR& x, const RR& y) {
     CheckDecimalExponent(y * NTL::log10(magnitude));
 }
 
+// NTL's cosine spends seconds on arguments near 10^-80000000; below 2^-(precision + 8) the
+// cosine rounds to 1 anyway.
+RR Cosine(const RR& x) {
+    if (!NTL::IsZero(x) && NTL::abs(x) < NTL::power2_RR(-(NTL::RR::precision() + 8))) return RR(1);
+    return NTL::cos(x);
+}
+
 RR Pi() {
     RR pi;
     NTL::ComputePi(pi);
@@ -606,9 +613,9 @@ void ApModel::TrigFunction(int kind, const CancelToken& cancel) {
                 if (kind == 0)
                     ShowFloat(NTL::sin(x));
                 else if (kind == 1)
-                    ShowFloat(NTL::cos(x));
+                    ShowFloat(Cosine(x));
                 else
-                    ShowFloat(NTL::sin(x) / NTL::cos(x));
+                    ShowFloat(NTL::sin(x) / Cosine(x));
                 break;
             case 3:
                 ShowFloat(Pi());

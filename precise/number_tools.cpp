@@ -341,6 +341,15 @@ Factorisation FactorAll(const ZZ& n, const CancelToken& cancel) {
         }
         out.primes.push_back(s);
         r /= s;
+        // A trial-division prime is the smallest prime left, so the search would find it again
+        // while it divides; dividing it out at once keeps 2^100000 from a search per factor.
+        if (s <= SmallPrimes().back()) {
+            while (NTL::divide(r, s)) {
+                cancel.Check();
+                out.primes.push_back(s);
+                r /= s;
+            }
+        }
     }
     return out;
 }

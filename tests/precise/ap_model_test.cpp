@@ -168,6 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "2 yroot 0 = \nERROR: INVALID INPUT\n\n", 1},
         KeyCase{"type:1e400 sin", "ERROR: OVERFLOW", "sin(1e400)", nullptr, 0},
         KeyCase{"type:1e400 tan", "ERROR: OVERFLOW", "tan(1e400)", nullptr, 0},
+        KeyCase{"type:-1e-80799999 cos", "1", nullptr, nullptr, 0},
+        KeyCase{"type:1e-80799999 tan", "0.1e-80799998", nullptr, nullptr, 0},
         KeyCase{"type:1e20 sinh", "ERROR: OVERFLOW", "sinh(1e20)", nullptr, 0},
         KeyCase{"type:-1e20 cosh", "ERROR: OVERFLOW", "cosh(-1e20)", nullptr, 0},
         KeyCase{"type:1e20 tanh", "1", "tanh(1e20)", nullptr, 0},
