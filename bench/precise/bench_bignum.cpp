@@ -78,6 +78,8 @@ const Pair kPairs[] = {
     {"asinh", "1.7", [](const RR& x, benchmark::State&) { return F(AreaSinh(x)); }, mpfr_asinh},
     {"acosh", "1.7", [](const RR& x, benchmark::State&) { return F(AreaCosh(x)); }, mpfr_acosh},
     {"atanh", "0.7", [](const RR& x, benchmark::State&) { return F(AreaTanh(x)); }, mpfr_atanh},
+    {"sin", "1.7", [](const RR& x, benchmark::State&) { return F(Sine(x)); }, mpfr_sin},
+    {"ln", "1.7", [](const RR& x, benchmark::State&) { return F(NaturalLog(x)); }, mpfr_log},
     {"exp", "1.7",
      [](const RR& x, benchmark::State& s) { return ExpText(x, BitsInt(s), Digits(s)); }, mpfr_exp},
     {"exp10", "1.7",
@@ -150,6 +152,31 @@ void Pi_mpfr(benchmark::State& state) {
 BENCHMARK(Pi_ours)->Arg(100)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Pi_ntl)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Pi_mpfr)->Arg(100)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// NTL's own routines, which Sine, NaturalLog and ExpText's exp replace.
+void NtlFunction(benchmark::State& state, RR (*f)(const RR&)) {
+    Apply(state);
+    RR x = TextToFloat("1.7");
+    for (auto _ : state) benchmark::DoNotOptimize(f(x));
+}
+RR NtlSin(const RR& x) { return sin(x); }
+RR NtlLog(const RR& x) { return log(x); }
+RR NtlExp(const RR& x) { return exp(x); }
+BENCHMARK_CAPTURE(NtlFunction, sin, NtlSin)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NtlFunction, ln, NtlLog)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NtlFunction, exp, NtlExp)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 // Exact factorial as text, against GMP's factorial and decimal conversion.
 void Factorial_ours(benchmark::State& state) {

@@ -154,3 +154,16 @@ std::string PermutationsText(const NTL::ZZ& n, const NTL::ZZ& r, int bits, int d
 
 // Pi at the working precision (faster than NTL's ComputePi, same digits).
 NTL::RR BigPi();
+
+// NTL's sin, cos, exp, log and log10 with their refusals checked, and much faster at thousands
+// of digits; they give NTL's digits (at the working precision, so the output digits agree).
+// Sine, Cosine, Tangent (sin x / cos x) of x in radians: Overflow for |x| >= 2^200000, whose
+// reduction would need pi to that many bits (NTL would spend hours on it).
+NTL::RR Sine(const NTL::RR& x);
+NTL::RR Cosine(const NTL::RR& x);
+NTL::RR Tangent(const NTL::RR& x);
+// ln x and log10 x: InvalidInput for x <= 0.
+NTL::RR NaturalLog(const NTL::RR& x);
+NTL::RR DecimalLog(const NTL::RR& x);
+// e^x: Overflow for |x| >= 2^52.
+NTL::RR Exponential(const NTL::RR& x);

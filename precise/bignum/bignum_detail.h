@@ -97,4 +97,11 @@ NTL::RR Pow(const NTL::RR& x, const NTL::RR& y);
 NTL::RR TenTo(const NTL::RR& f);
 NTL::RR Ln10();
 
+// Angles beyond 2^kMaxTrigMagnitude are refused: reducing them needs pi to that many bits.
+inline constexpr long kMaxTrigMagnitude = 200000;
+
+// sin x and cos x at the working precision (either pointer may be null); same digits as NTL's
+// sin and cos, a fraction of their time at thousands of digits.
+void SinCos(const NTL::RR& x, NTL::RR* sine, NTL::RR* cosine);
+
 }  // namespace bignum_detail

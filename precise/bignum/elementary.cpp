@@ -9,6 +9,8 @@
 
 #include "precise/bignum/bignum_detail.h"
 
+using bignum_detail::Guarded;
+using bignum_detail::PrecisionScope;
 using NTL::RR;
 using NTL::ZZ;
 
@@ -29,8 +31,12 @@ long BlockSize(long terms) {
     return m < 2 ? 2 : m;
 }
 
-// sum over i < terms of y^i / i!, y a fixed-point number with |y| <= 1/2.
-ZZ ExpSeries(const ZZ& y, long terms, long bits) {
+// sum over i < terms of (sign y)^i / (d(1) d(2) ... d(i)), y a small fixed-point number.
+// Powers y, ..., y^m are made once; each block of m terms is then summed backwards with
+// divisions by the machine integers d(l) only, and the blocks are joined by Horner's rule in
+// y^m: about 2 sqrt(terms) full multiplications instead of one per term.
+template <class Divisor>
+ZZ BlockSeries(const ZZ& y, long terms, long bits, int sign, Divisor d) {
     long m = BlockSize(terms);
     std::vector<ZZ> power(static_cast<size_t>(m) + 1);
     power[0] = ZZ(1) << bits;
@@ -39,20 +45,25 @@ ZZ ExpSeries(const ZZ& y, long terms, long bits) {
     long blocks = (terms + m - 1) / m;
     ZZ acc;
     for (long j = blocks - 1; j >= 0; --j) {
-        // acc = C_j + acc y^m / ((jm+1)...(jm+m)), C_j = sum_k y^k / ((jm+1)...(jm+k))
         if (!IsZero(acc)) {
             acc = MulFixed(acc, power[static_cast<size_t>(m)], bits);
-            for (long k = m; k >= 1; --k) acc /= (j * m + k);
+            for (long l = j * m + m; l > j * m; --l) acc /= d(l);
+            if (sign < 0 && (m & 1)) NTL::negate(acc, acc);
         }
         long top = std::min(m, terms - j * m);
         ZZ inner = power[static_cast<size_t>(top) - 1];
         for (long k = top - 2; k >= 0; --k) {
-            inner /= (j * m + k + 1);
+            inner /= d(j * m + k + 1);
+            if (sign < 0) NTL::negate(inner, inner);
             inner += power[static_cast<size_t>(k)];
         }
         acc += inner;
     }
     return acc;
+}
+
+ZZ ExpSeries(const ZZ& y, long terms, long bits) {
+    return BlockSeries(y, terms, bits, 1, [](long l) { return l; });
 }
 
 // Number of Taylor terms for e^y with |y| <= 2^-reduced, to 2^-bits.
@@ -259,3 +270,134 @@ RR TenTo(const RR& f) {
 }
 
 }  // namespace bignum_detail
+
+namespace bignum_detail {
+namespace {
+
+// sin and cos of r with |r| <= pi/4 + a little, at the working precision plus guard bits:
+// the series for sin(r / 2^s), then s doublings sin 2a = 2 sin a cos a, cos 2a = 1 - 2 sin^2 a
+// (every angle halved stays below pi/8, so 1 - 2 sin^2 never cancels).
+void SinCosReduced(const RR& r, RR& sine, RR& cosine) {
+    long p = RR::precision();
+    long reduced = static_cast<long>(std::sqrt(static_cast<double>(p)) / 2) + 4;
+    long s = std::max(0L, BinaryMagnitude(r) + reduced);
+    long bits = p + 2 * s + 48;
+    // terms with 2^(-reduced (2i+1)) / (2i+1)! below 2^-bits
+    long terms = 1;
+    double logFactorial = 0;
+    for (long i = 1;; ++i) {
+        logFactorial +=
+            std::log2(static_cast<double>(2 * i)) + std::log2(static_cast<double>(2 * i + 1));
+        if (static_cast<double>(reduced) * static_cast<double>(2 * i + 1) + logFactorial >
+            static_cast<double>(bits)) {
+            terms = i + 1;
+            break;
+        }
+    }
+    PrecisionScope scope(bits);
+    RR a = r;
+    a.e -= s;
+    ZZ y = ToFixed(a * a, bits);
+    ZZ series = BlockSeries(y, terms, bits, -1, [](long l) { return (2 * l) * (2 * l + 1); });
+    RR sa = a * FromFixed(series, bits);
+    RR ca = sqrt(1 - sa * sa);
+    for (long i = 0; i < s; ++i) {
+        RR twice = 2 * sa * ca;
+        ca = 1 - 2 * sa * sa;
+        sa = twice;
+    }
+    sine = sa;
+    cosine = ca;
+}
+
+// x = k (pi/2) + r with |r| <= pi/4; returns k mod 4. The reduction carries the bits of x's
+// integer multiple of pi/2 and of r's smallness on top of the working precision, so r keeps
+// every bit it has.
+long ReduceQuarterTurns(const RR& x, RR& r) {
+    long p = RR::precision();
+    long base = std::max(0L, BinaryMagnitude(x));
+    long extra = base + 64;
+    for (int attempt = 0;; ++attempt) {
+        PrecisionScope scope(p + extra);
+        RR halfPi = BigPi() / 2;
+        ZZ k;
+        RoundToZZ(k, x / halfPi);
+        r = x - NTL::conv<RR>(k) * halfPi;
+        // r is good to about extra - base bits below the working precision's reach at its own
+        // size only if it is not much smaller than 1; otherwise redo with its smallness added.
+        long closeness = IsZero(r) ? 0 : std::max(0L, -BinaryMagnitude(r));
+        if (IsZero(r) || extra - base - closeness >= 48 || attempt == 3) return rem(k, 4);
+        extra = base + closeness + 64;
+    }
+}
+
+}  // namespace
+
+void SinCos(const RR& x, RR* sine, RR* cosine) {
+    long p = RR::precision();
+    if (BinaryMagnitude(x) > kMaxTrigMagnitude)
+        Fail(BigFailure::Overflow, "angle too large to reduce");
+    RR r, s, c;
+    long quarter;
+    {
+        PrecisionScope scope(p + 16);
+        quarter = ReduceQuarterTurns(x, r);
+        SinCosReduced(r, s, c);
+    }
+    RR values[4][2] = {{s, c}, {c, -s}, {-s, -c}, {-c, s}};
+    if (sine) ConvPrec(*sine, values[quarter][0], p);
+    if (cosine) ConvPrec(*cosine, values[quarter][1], p);
+}
+
+}  // namespace bignum_detail
+
+RR Sine(const RR& x) {
+    RR s;
+    Guarded([&] {
+        bignum_detail::SinCos(x, &s, nullptr);
+        return 0;
+    });
+    return s;
+}
+
+RR Cosine(const RR& x) {
+    RR c;
+    Guarded([&] {
+        bignum_detail::SinCos(x, nullptr, &c);
+        return 0;
+    });
+    return c;
+}
+
+RR Tangent(const RR& x) {
+    return Guarded([&] {
+        RR s, c;
+        long p = RR::precision();
+        {
+            PrecisionScope scope(p + 8);
+            bignum_detail::SinCos(x, &s, &c);
+        }
+        RR t;
+        {
+            PrecisionScope scope(p + 8);
+            t = s / c;
+        }
+        RR rounded;
+        ConvPrec(rounded, t, p);
+        return rounded;
+    });
+}
+
+RR NaturalLog(const RR& x) {
+    if (sign(x) <= 0) bignum_detail::Fail(BigFailure::InvalidInput, "logarithm of x <= 0");
+    return Guarded([&] { return bignum_detail::Log(x); });
+}
+
+RR DecimalLog(const RR& x) {
+    if (sign(x) <= 0) bignum_detail::Fail(BigFailure::InvalidInput, "logarithm of x <= 0");
+    return Guarded([&] { return bignum_detail::Log10(x); });
+}
+
+RR Exponential(const RR& x) {
+    return Guarded([&] { return bignum_detail::Exp(x); });
+}

@@ -189,6 +189,21 @@ TEST_P(MpfrOracle, ExponentialsAndPowers) {
     }
 }
 
+TEST_P(MpfrOracle, TrigonometricAndLogarithms) {
+    Check(
+        "sin", [this](const RR& x) { return Float(Sine(x)); }, ORACLE(mpfr_sin), -6, 6, true);
+    Check(
+        "cos", [this](const RR& x) { return Float(Cosine(x)); }, ORACLE(mpfr_cos), -6, 6, true);
+    Check(
+        "tan", [this](const RR& x) { return Float(Tangent(x)); }, ORACLE(mpfr_tan), -6, 3, true);
+    Check(
+        "ln", [this](const RR& x) { return Float(NaturalLog(x)); }, ORACLE(mpfr_log), -50, 50,
+        false);
+    Check(
+        "log10", [this](const RR& x) { return Float(DecimalLog(x)); }, ORACLE(mpfr_log10), -50, 50,
+        false);
+}
+
 TEST_P(MpfrOracle, Pi) {
     Mp exact(OracleBits());
     mpfr_const_pi(exact.get(), MPFR_RNDN);

@@ -58,7 +58,34 @@ INSTANTIATE_TEST_SUITE_P(
         Routine{"pow 2.5", [](const RR& x) { return bignum_detail::Pow(x, NTL::conv<RR>(2.5)); },
                 NtlPow25, -20, 20, false},
         Routine{"10^x", bignum_detail::TenTo, [](const RR& x) { return pow(RR(10), x); }, -10, 2,
-                true}));
+                true},
+        Routine{"sin", Sine, [](const RR& x) { return sin(x); }, -30, 3, true},
+        Routine{"cos", Cosine, [](const RR& x) { return cos(x); }, -30, 3, true},
+        Routine{"sin of large x", Sine, [](const RR& x) { return sin(x); }, 3, 12, true},
+        Routine{"tan", Tangent, [](const RR& x) { return sin(x) / cos(x); }, -30, 3, true},
+        Routine{"ln", NaturalLog, [](const RR& x) { return log(x); }, -300, 300, false}));
+
+TEST(Elementary, SineNearMultiplesOfPi) {
+    // 355 and 103993 lie close to multiples of pi; 710 to a multiple of pi/2.
+    for (int digits : {15, 100, 1000}) {
+        ApplyPrecision(digits * 7 / 2, digits);
+        for (const char* x : {"355", "103993", "710", "-245850922", "1.5707963267948966"}) {
+            RR v = TextToFloat(x);
+            EXPECT_EQ(FloatText(Sine(v)), FloatText(sin(v))) << x << " @" << digits;
+            EXPECT_EQ(FloatText(Cosine(v)), FloatText(cos(v))) << x << " @" << digits;
+        }
+    }
+}
+
+TEST(Elementary, RefusalsInsteadOfNtlAborts) {
+    ApplyPrecision(350, 100);
+    EXPECT_THROW(NaturalLog(RR(0)), BigNumberError);
+    EXPECT_THROW(DecimalLog(RR(-1)), BigNumberError);
+    EXPECT_THROW(Exponential(TextToFloat("1e20")), BigNumberError);
+    EXPECT_THROW(Sine(TextToFloat("1e80000")), BigNumberError);
+    EXPECT_EQ(FloatText(Sine(RR(0))), "0");
+    EXPECT_EQ(FloatText(Cosine(RR(0))), "1");
+}
 
 TEST(Elementary, ExactCases) {
     ApplyPrecision(350, 100);
