@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <string>
 #include <thread>
@@ -256,7 +257,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
                     std::string candidate = name;
                     candidate.replace(at, 5, suffix);
                     if (times_.count(candidate))
-                        std::printf("%-28s %14.4f %14.4f %9.1fx\n",
+                        std::printf("%-34s %12.4f %12.4f %7.1fx\n",
                                     (name + " vs " + suffix).c_str(), time, times_.at(candidate),
                                     time / times_.at(candidate));
                 }

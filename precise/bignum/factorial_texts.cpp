@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -48,11 +50,26 @@ const long kExactFactorialLimit = 200000;
 // 10^-3000 for the arguments that reach it (n > kExactFactorialLimit).
 const long kMaxStirlingTerms = 300;
 
+// Number of correction terms B_2k / (2k (2k-1) x^(2k-1)) after which they fall below
+// 2^-bits, from |B_2k| ~ 4 sqrt(pi k) (k / (pi e))^2k; 0 when kMaxStirlingTerms do not reach.
+long StirlingTerms(double log2x, long bits) {
+    const double log2PiE = std::log2(M_PI * M_E);
+    for (long k = 1; k <= kMaxStirlingTerms; ++k) {
+        double kk = static_cast<double>(k);
+        double log2Term = 2 + 0.5 * std::log2(M_PI * kk) + 2 * kk * (std::log2(kk) - log2PiE) -
+                          std::log2(2 * kk * (2 * kk - 1)) - (2 * kk - 1) * log2x;
+        if (log2Term < -static_cast<double>(bits) - 16) return k;
+        if (k > 1 && log2Term > 0) return 0;
+    }
+    return 0;
+}
+
 // Bernoulli numbers B_2, B_4, ..., B_2K as (numerator, denominator), from the tangent numbers
 // (Brent and Harvey's recurrence in big integers), kept per thread.
 const std::vector<std::pair<ZZ, ZZ>>& Bernoulli(long count, const CancelToken& cancel) {
     thread_local std::vector<std::pair<ZZ, ZZ>> cache;
     if (static_cast<long>(cache.size()) >= count) return cache;
+    count = std::max(count, 2 * static_cast<long>(cache.size()));  // grow by doubling
     std::vector<ZZ> t(static_cast<size_t>(count) + 1);
     t[1] = 1;
     for (long k = 2; k <= count; ++k)
@@ -81,8 +98,10 @@ const std::vector<std::pair<ZZ, ZZ>>& Bernoulli(long count, const CancelToken& c
 RR StirlingCorrection(const RR& x, const CancelToken& cancel) {
     long p = RR::precision();
     RR sum, xx = x * x, power = x, term, previous;
-    const auto& b = Bernoulli(kMaxStirlingTerms, cancel);
-    for (long k = 1; k <= kMaxStirlingTerms; ++k) {
+    long wanted = StirlingTerms(static_cast<double>(BinaryMagnitude(x) - 1), p);
+    if (wanted == 0) wanted = kMaxStirlingTerms;
+    const auto& b = Bernoulli(wanted, cancel);
+    for (long k = 1; k <= wanted; ++k) {
         RR num = NTL::conv<RR>(b[static_cast<size_t>(k) - 1].first);
         RR den = NTL::conv<RR>(b[static_cast<size_t>(k) - 1].second * (2 * k) * (2 * k - 1));
         term = num / (den * power);
@@ -162,9 +181,10 @@ std::string FactorialInteger(const ZZ& n, int bits, int digits, long threshold,
         return Guarded([&] { return IntegerText(FallingProduct(n, NTL::conv<long>(n), cancel)); });
     }
     ApplyPrecision(bits, digits);
-    if (n <= kExactFactorialLimit) {
-        // Stirling's series with two correction terms is right to about 23 digits here; the
-        // exact product, rounded, is right to every digit and still quick.
+    if (n <= kExactFactorialLimit &&
+        StirlingTerms(static_cast<double>(NumBits(n)) - 1, RR::precision() + 64) == 0) {
+        // Stirling's series would need more terms than it has; the exact product, rounded, is
+        // right to every digit and still quick. (Two terms alone are right to about 23 digits.)
         RR rounded = Guarded([&] {
             ZZ exact = FallingProduct(n, NTL::conv<long>(n), cancel);
             PrecisionScope scope(RR::precision() + 32);
