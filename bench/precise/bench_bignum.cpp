@@ -246,10 +246,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios() const {
-        std::printf("\n%-28s %14s %14s %10s\n", "ratio ours / reference", "ours (ms)", "ref (ms)",
+        GetOutputStream()
+            .flush();  // the table above goes through a stream, the ratios through stdio
+        std::printf("\n%-34s %12s %12s %8s\n", "ratio ours / reference", "ours (ms)", "ref (ms)",
                     "ratio");
         for (const auto& [name, time] : times_) {
-            std::string reference;
             for (const char* suffix : {"/mpfr", "_ntl", "_mpfr", "_gmp"}) {
                 for (const char* ours : {"/ours", "_ours"}) {
                     size_t at = name.find(ours);
