@@ -37,8 +37,6 @@ constexpr long kMaxIntegerBits = static_cast<long>(kMaxIntegerDigits * 3.3219280
 // The field lengths of the window: five characters of bits, four of digits.
 constexpr size_t kBitsFieldLength = 5;
 constexpr size_t kDigitsFieldLength = 4;
-// NTL reduces trigonometric arguments only below this power of two.
-constexpr long kMaxTrigExponent = 998;
 constexpr long kMaxHyperbolicExponent = 50;
 // Powers whose decimal exponent reaches 10^100 are refused before the exponent text is built:
 // such a text could never be read back, and building it pushes NTL past its exponent range,
@@ -173,11 +171,10 @@ void CheckPower(const RR& x, const RR& y) {
     CheckDecimalExponent(y * NTL::log10(magnitude));
 }
 
-// NTL's cosine spends seconds on arguments near 10^-80000000; below 2^-(precision + 8) the
-// cosine rounds to 1 anyway.
-RR Cosine(const RR& x) {
-    if (!NTL::IsZero(x) && NTL::abs(x) < NTL::power2_RR(-(NTL::RR::precision() + 8))) return RR(1);
-    return NTL::cos(x);
+// Below 2^-(precision + 8) sin x and tan x round to x and cos x to 1; the routines spend
+// minutes on arguments near 10^-80000000, so the engine answers those itself.
+bool Vanishing(const RR& x) {
+    return !NTL::IsZero(x) && NTL::abs(x) < NTL::power2_RR(-(NTL::RR::precision() + 8));
 }
 
 RR Pi() {
@@ -606,16 +603,13 @@ void ApModel::TrigFunction(int kind, const CancelToken& cancel) {
     try {
         switch (kind) {
             case 0:
+                ShowFloat(Vanishing(x) ? x : Sine(x));
+                break;
             case 1:
+                ShowFloat(Vanishing(x) ? RR(1) : Cosine(x));
+                break;
             case 2:
-                if (NTL::abs(x) >= NTL::power2_RR(kMaxTrigExponent))
-                    throw BigNumberError(BigFailure::Overflow, "argument too large to reduce");
-                if (kind == 0)
-                    ShowFloat(NTL::sin(x));
-                else if (kind == 1)
-                    ShowFloat(Cosine(x));
-                else
-                    ShowFloat(NTL::sin(x) / Cosine(x));
+                ShowFloat(Vanishing(x) ? x : Tangent(x));
                 break;
             case 3:
                 ShowFloat(Pi());
@@ -698,7 +692,7 @@ void ApModel::MathFunction(int kind, const CancelToken& cancel) {
             case 4:
             case 5:
                 if (x <= 0) throw BigNumberError(BigFailure::InvalidInput, "logarithm of x <= 0");
-                ShowFloat(kind == 4 ? NTL::log10(x) : NTL::log(x));
+                ShowFloat(kind == 4 ? DecimalLog(x) : NaturalLog(x));
                 break;
             case 6:
                 display_ = Text(PowerText(x, RR(3), bits, digits));

@@ -166,8 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"2 0 1 10ˣ N! +", "ERROR: OVERFLOW", "Factorial(1e201)", nullptr, 1},
         KeyCase{"2 ʸ√x 0 =", "ERROR: INVALID INPUT", "2 yroot 0",
                 "2 yroot 0 = \nERROR: INVALID INPUT\n\n", 1},
-        KeyCase{"type:1e400 sin", "ERROR: OVERFLOW", "sin(1e400)", nullptr, 0},
-        KeyCase{"type:1e400 tan", "ERROR: OVERFLOW", "tan(1e400)", nullptr, 0},
+        // 1e400 rounded to 350 bits, reduced exactly.
+        KeyCase{"type:1e400 sin",
+                "-0.711432150237561205927010844453986643083470065293819706253694901740188690624493"
+                "4706423103183231401374",
+                "sin(1e400)", nullptr, 0},
+        KeyCase{"type:1e70000 sin", "ERROR: OVERFLOW", "sin(1e70000)", nullptr, 0},
+        KeyCase{"type:1e70000 tan", "ERROR: OVERFLOW", "tan(1e70000)", nullptr, 0},
         KeyCase{"type:-1e-80799999 cos", "1", nullptr, nullptr, 0},
         KeyCase{"type:1e-80799999 tan", "0.1e-80799998", nullptr, nullptr, 0},
         KeyCase{"type:1e20 sinh", "ERROR: OVERFLOW", "sinh(1e20)", nullptr, 0},
