@@ -202,46 +202,7 @@ bool ApModel::Press(int id, const CancelToken& cancel) {
     try {
         if (const ApButton* button = FindApButton(id)) {
             const uint64_t start = NowMs();
-            switch (button->action) {
-                case ApAction::Nothing:
-                    break;
-                case ApAction::Clear:
-                    ClearKey(button->arg != 0);
-                    break;
-                case ApAction::Backspace:
-                    BackspaceKey();
-                    break;
-                case ApAction::Sign:
-                    SignKey();
-                    break;
-                case ApAction::MemoryClear:
-                    MemoryClear();
-                    break;
-                case ApAction::MemoryStore:
-                    MemoryStore(button->arg != 0);
-                    break;
-                case ApAction::MemoryRecall:
-                    MemoryRecall();
-                    break;
-                case ApAction::Digit:
-                    DigitKey(static_cast<char>(button->arg));
-                    break;
-                case ApAction::Point:
-                    PointKey();
-                    break;
-                case ApAction::Operator:
-                    OperatorKey(button->arg, cancel);
-                    break;
-                case ApAction::Equals:
-                    EqualsKey(cancel);
-                    break;
-                case ApAction::Trig:
-                    TrigFunction(button->arg, cancel);
-                    break;
-                case ApAction::Math:
-                    MathFunction(button->arg, cancel);
-                    break;
-            }
+            RunAction(button->action, button->arg, cancel);
             if (IsTimed(button->action)) elapsedMs_ = static_cast<uint32_t>(NowMs() - start);
             ShowTimeLabel();
             return true;
@@ -278,33 +239,59 @@ bool ApModel::Press(int id, const CancelToken& cancel) {
 bool ApModel::Key(int code) {
     const ApKeyCode* key = FindApKeyCode(code);
     if (!key) return false;
-    const CancelToken& never = CancelToken::Never();
-    switch (key->action) {
+    try {
+        RunAction(key->action, key->arg, CancelToken::Never());
+    } catch (const BigNumberError& error) {
+        ShowError(ErrorText(error));
+    } catch (const std::bad_alloc&) {
+        ShowError(kErrorOverflow);
+    }
+    return true;
+}
+
+void ApModel::RunAction(ApAction action, int arg, const CancelToken& cancel) {
+    switch (action) {
+        case ApAction::Nothing:
+            break;
+        case ApAction::Clear:
+            ClearKey(arg != 0);
+            break;
         case ApAction::Backspace:
             BackspaceKey();
             break;
-        case ApAction::Clear:
-            ClearKey(false);
+        case ApAction::Sign:
+            SignKey();
+            break;
+        case ApAction::MemoryClear:
+            MemoryClear();
+            break;
+        case ApAction::MemoryStore:
+            MemoryStore(arg != 0);
+            break;
+        case ApAction::MemoryRecall:
+            MemoryRecall();
             break;
         case ApAction::Digit:
-            DigitKey(static_cast<char>(key->arg));
+            DigitKey(static_cast<char>(arg));
             break;
         case ApAction::Point:
             PointKey();
             break;
         case ApAction::Operator:
-            OperatorKey(key->arg, never);
+            OperatorKey(arg, cancel);
             break;
         case ApAction::Equals:
-            EqualsKey(never);
+            EqualsKey(cancel);
             break;
-        default:
+        case ApAction::Trig:
+            TrigFunction(arg, cancel);
+            break;
+        case ApAction::Math:
+            MathFunction(arg, cancel);
             break;
     }
-    return true;
 }
 
-// A number typed after an operator is the second operand, as if keyed digit by digit.
 void ApModel::TypeDisplay(const wxString& text) {
     display_ = text;
     newEntry_ = false;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ap_keys.h"
 #include "cancel.h"
 
 // What the window does on the model's behalf after a menu command.
@@ -55,6 +56,9 @@ class ApModel {
     ApRequest TakeRequest();
 
   private:
+    // The operation of a button or keyboard key.
+    void RunAction(ApAction action, int arg, const CancelToken& cancel);
+
     // Entry (one per key kind).
     void DigitKey(char digit);
     void PointKey();
