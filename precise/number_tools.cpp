@@ -21,6 +21,8 @@ namespace {
 // NTL's own test is one uninterruptible call; up to this size it ends within a fraction of a
 // second even with 40 rounds.
 constexpr long kDirectTestBits = 4096;
+// Up to this size one Miller-Rabin round is one NTL call.
+constexpr long kSingleCallRoundBits = 16384;
 // Exponent bits per uninterruptible modular power when testing larger numbers: fewer for
 // huge moduli, so that a cancel is answered within about a second.
 constexpr long kPowerChunkBits = 256;
@@ -75,6 +77,8 @@ ZZ PowerModChecked(const ZZ& a, const ZZ& e, const ZZ& n, const CancelToken& can
 }
 
 bool MillerRabinRound(const ZZ& n, const ZZ& a, const ZZ& d, long s, const CancelToken& cancel) {
+    // One round in one NTL call while that call ends within a fraction of a second.
+    if (NTL::NumBits(n) <= kSingleCallRoundBits) return NTL::MillerWitness(n, a) == 0;
     const ZZ minusOne = n - 1;
     ZZ x = PowerModChecked(a, d, n, cancel);
     if (x == 1 || x == minusOne) return true;
@@ -98,6 +102,7 @@ bool LargeProbablePrime(const ZZ& n, long trials, const CancelToken& cancel) {
     }
     if (!MillerRabinRound(n, ZZ(2), d, s, cancel)) return false;
     for (long i = 1; i < trials; ++i) {
+        cancel.Check();
         const ZZ a = NTL::RandomBnd(n - 3) + 2;
         if (!MillerRabinRound(n, a, d, s, cancel)) return false;
     }
