@@ -177,11 +177,8 @@ bool Vanishing(const RR& x) {
     return !NTL::IsZero(x) && NTL::abs(x) < NTL::power2_RR(-(NTL::RR::precision() + 8));
 }
 
-RR Pi() {
-    RR pi;
-    NTL::ComputePi(pi);
-    return pi;
-}
+// The big-number routines' pi has NTL's digits and is much faster at high precision.
+RR Pi() { return BigPi(); }
 
 }  // namespace
 
