@@ -1,6 +1,7 @@
 #include "calculators.h"
 
 #include "converter_replay.h"
+#include "precise_replay.h"
 #include "programmer_replay.h"
 #include "scientific_replay.h"
 #include "standard_replay.h"
@@ -11,6 +12,6 @@ const ReplayCalculator REPLAY_CALCULATORS[5] = {
     {"scientific", MakeScientificReplay},
     {"programmer", MakeProgrammerReplay},
     {"converter", MakeConverterReplay},
-    {"precise", nullptr},
+    {"precise", MakePreciseReplay},
 };
 // clang-format on

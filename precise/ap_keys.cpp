@@ -1,0 +1,145 @@
+#include "ap_keys.h"
+
+namespace {
+
+constexpr Rgb kClearEntry{230, 0, 50};
+constexpr Rgb kClear{230, 0, 0};
+constexpr Rgb kBack{68, 34, 34};
+constexpr Rgb kSign{0, 64, 128};
+constexpr Rgb kMemory{0, 0, 255};
+constexpr Rgb kBits{25, 45, 145};
+constexpr Rgb kTrig{0, 64, 0};
+constexpr Rgb kCombinatorics{81, 81, 164};
+constexpr Rgb kFunction{145, 0, 145};
+constexpr Rgb kDigit{0, 0, 64};
+constexpr Rgb kOperator{128, 0, 64};
+constexpr Rgb kPoint{0, 0, 0};
+constexpr Rgb kEquals{255, 128, 64};
+
+}  // namespace
+
+// clang-format off
+const ApButton AP_BUTTONS[kApButtonCount] = {
+    {{1380, "   CE  ", 0, 0, kClearEntry}, ApAction::Clear, 1},
+    {{1381, "   C   ", 0, 1, kClear}, ApAction::Clear, 0},
+    {{1382, "   \u2190   ", 0, 2, kBack}, ApAction::Backspace, 0},
+    {{1383, "   \u00b1   ", 0, 3, kSign}, ApAction::Sign, 0},
+    {{1384, "   MC  ", 1, 0, kMemory}, ApAction::MemoryClear, 0},
+    {{1385, "   M+  ", 1, 1, kMemory}, ApAction::MemoryStore, 0},
+    {{1386, "   M-  ", 1, 2, kMemory}, ApAction::MemoryStore, 1},
+    {{1387, "   MR  ", 1, 3, kMemory}, ApAction::MemoryRecall, 0},
+    {{1388, "  lsh  ", 2, 0, kBits}, ApAction::Operator, 10},
+    {{1389, "  rsh  ", 2, 1, kBits}, ApAction::Operator, 11},
+    {{1390, "  rol  ", 2, 2, kBits}, ApAction::Math, 10},
+    {{1391, "  ror  ", 2, 3, kBits}, ApAction::Math, 11},
+    {{1392, "  AND  ", 3, 0, kBits}, ApAction::Operator, 12},
+    {{1393, "   OR  ", 3, 1, kBits}, ApAction::Operator, 13},
+    {{1394, "  NOT  ", 3, 2, kBits}, ApAction::Math, 12},
+    {{1395, "  XOR  ", 3, 3, kBits}, ApAction::Operator, 14},
+    {{1396, "  sin  ", 4, 0, kTrig}, ApAction::Trig, 0},
+    {{1397, "  cos  ", 4, 1, kTrig}, ApAction::Trig, 1},
+    {{1398, "  tan  ", 4, 2, kTrig}, ApAction::Trig, 2},
+    {{1399, "   \u03c0   ", 4, 3, kTrig}, ApAction::Trig, 3},
+    {{1400, " sin\u02c9\u00b9 ", 5, 0, kTrig}, ApAction::Trig, 4},
+    {{1401, " cos\u02c9\u00b9 ", 5, 1, kTrig}, ApAction::Trig, 5},
+    {{1402, " tan\u02c9\u00b9 ", 5, 2, kTrig}, ApAction::Trig, 6},
+    {{1403, "  \u03c0/2  ", 5, 3, kTrig}, ApAction::Trig, 7},
+    {{1404, "  sinh ", 6, 0, kTrig}, ApAction::Trig, 8},
+    {{1405, "  cosh ", 6, 1, kTrig}, ApAction::Trig, 9},
+    {{1406, "  tanh ", 6, 2, kTrig}, ApAction::Trig, 10},
+    {{1407, "  d2r  ", 6, 3, kTrig}, ApAction::Trig, 11},
+    {{1408, " sinh\u02c9\u00b9", 7, 0, kTrig}, ApAction::Trig, 12},
+    {{1409, " cosh\u02c9\u00b9", 7, 1, kTrig}, ApAction::Trig, 13},
+    {{1410, " tanh\u02c9\u00b9", 7, 2, kTrig}, ApAction::Trig, 14},
+    {{1411, "  r2d  ", 7, 3, kTrig}, ApAction::Trig, 15},
+    {{1412, "   N!  ", 8, 0, kCombinatorics}, ApAction::Math, 0},
+    {{1413, "  \u1db0C\u1d63  ", 8, 1, kCombinatorics}, ApAction::Operator, 6},
+    {{1414, "  \u1db0P\u1d63  ", 8, 2, kCombinatorics}, ApAction::Operator, 7},
+    {{1415, "  \u01a9 N  ", 8, 3, kCombinatorics}, ApAction::Math, 1},
+    {{1416, "  10\u02e3  ", 9, 0, kFunction}, ApAction::Math, 2},
+    {{1417, "   e\u02e3  ", 9, 1, kFunction}, ApAction::Math, 3},
+    {{1418, "  log  ", 9, 2, kFunction}, ApAction::Math, 4},
+    {{1419, "   ln  ", 9, 3, kFunction}, ApAction::Math, 5},
+    {{1420, "  \u02b8\u221ax  ", 10, 0, kFunction}, ApAction::Operator, 9},
+    {{1421, "   x\u00b3  ", 10, 1, kFunction}, ApAction::Math, 6},
+    {{1422, "   x\u02b8  ", 10, 2, kFunction}, ApAction::Operator, 8},
+    {{1423, "  Mod  ", 10, 3, kFunction}, ApAction::Operator, 5},
+    {{1424, "   \u221a   ", 11, 0, kFunction}, ApAction::Math, 8},
+    {{1425, "   x\u00b2  ", 11, 1, kFunction}, ApAction::Math, 7},
+    {{1426, "  1\u2044x  ", 11, 2, kFunction}, ApAction::Math, 9},
+    {{1427, "       ", 11, 3, kOperator}, ApAction::Nothing, 0},
+    {{1428, "   7   ", 12, 0, kDigit}, ApAction::Digit, '7'},
+    {{1429, "   8   ", 12, 1, kDigit}, ApAction::Digit, '8'},
+    {{1430, "   9   ", 12, 2, kDigit}, ApAction::Digit, '9'},
+    {{1431, "   /   ", 12, 3, kOperator}, ApAction::Operator, 4},
+    {{1432, "   4   ", 13, 0, kDigit}, ApAction::Digit, '4'},
+    {{1433, "   5   ", 13, 1, kDigit}, ApAction::Digit, '5'},
+    {{1434, "   6   ", 13, 2, kDigit}, ApAction::Digit, '6'},
+    {{1435, "   \u00d7   ", 13, 3, kOperator}, ApAction::Operator, 3},
+    {{1436, "   1   ", 14, 0, kDigit}, ApAction::Digit, '1'},
+    {{1437, "   2   ", 14, 1, kDigit}, ApAction::Digit, '2'},
+    {{1438, "   3   ", 14, 2, kDigit}, ApAction::Digit, '3'},
+    {{1439, "   -   ", 14, 3, kOperator}, ApAction::Operator, 2},
+    {{1440, "   .   ", 15, 0, kPoint}, ApAction::Point, 0},
+    {{1441, "   0   ", 15, 1, kDigit}, ApAction::Digit, '0'},
+    {{1442, "   =   ", 15, 2, kEquals}, ApAction::Equals, 0},
+    {{1443, "   +   ", 15, 3, kOperator}, ApAction::Operator, 1},
+};
+
+const ApKeyCode AP_KEY_CODES[] = {
+    {8, ApAction::Backspace, 0},
+    {13, ApAction::Equals, 0},
+    {127, ApAction::Clear, 0},
+    {324, ApAction::Digit, '0'}, {325, ApAction::Digit, '1'}, {326, ApAction::Digit, '2'},
+    {327, ApAction::Digit, '3'}, {328, ApAction::Digit, '4'}, {329, ApAction::Digit, '5'},
+    {330, ApAction::Digit, '6'}, {331, ApAction::Digit, '7'}, {332, ApAction::Digit, '8'},
+    {333, ApAction::Digit, '9'},
+    {334, ApAction::Operator, 3}, {387, ApAction::Operator, 3},
+    {335, ApAction::Operator, 1}, {388, ApAction::Operator, 1},
+    {337, ApAction::Operator, 2}, {390, ApAction::Operator, 2},
+    {338, ApAction::Point, 0}, {391, ApAction::Point, 0},
+    {339, ApAction::Operator, 4}, {392, ApAction::Operator, 4},
+    {370, ApAction::Equals, 0},
+    {385, ApAction::Clear, 0},
+};
+const size_t AP_KEY_CODE_COUNT = sizeof(AP_KEY_CODES) / sizeof(AP_KEY_CODES[0]);
+
+const char* const AP_MENUS[5] = {"&File", "&Constants", "&Units", "Misc", "&Help"};
+
+const ApMenuItem AP_MENU_ITEMS[12] = {
+    {1501, "&File", "Save Result", ApMenuAction::SaveResult},
+    {1502, "&File", "Show History", ApMenuAction::ShowHistory},
+    {1503, "&File", "Exit", ApMenuAction::Exit},
+    {kToolRandom, "Misc", "Random", ApMenuAction::Tool},
+    {kToolIsPrime, "Misc", "Is Prime ?", ApMenuAction::Tool},
+    {kToolNextPrime, "Misc", "Next Prime", ApMenuAction::Tool},
+    {kToolPreviousPrime, "Misc", "Previous Prime", ApMenuAction::Tool},
+    {kToolFactor, "Misc", "Find A Factor", ApMenuAction::Tool},
+    {kToolFactors, "Misc", "Find All Factors", ApMenuAction::Tool},
+    {kToolIsMersenne, "Misc", "Is Mersenne Prime ?", ApMenuAction::Tool},
+    {kToolRandomPrime, "Misc", "Generate Random Prime", ApMenuAction::Tool},
+    {1576, "&Help", "About", ApMenuAction::About},
+};
+// clang-format on
+
+const ApButton* FindApButton(int id) {
+    if (id < kApFirstButtonId || id >= kApFirstButtonId + kApButtonCount) return nullptr;
+    return &AP_BUTTONS[id - kApFirstButtonId];
+}
+
+bool IsTimed(ApAction action) {
+    return action == ApAction::Operator || action == ApAction::Equals || action == ApAction::Trig ||
+           action == ApAction::Math;
+}
+
+const ApKeyCode* FindApKeyCode(int code) {
+    for (const ApKeyCode& key : AP_KEY_CODES)
+        if (key.code == code) return &key;
+    return nullptr;
+}
+
+const ApMenuItem* FindApMenuItem(int id) {
+    for (const ApMenuItem& item : AP_MENU_ITEMS)
+        if (item.id == id) return &item;
+    return nullptr;
+}

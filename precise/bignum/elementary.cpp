@@ -1,0 +1,403 @@
+// exp and log for the big-number routines. NTL's own exp and log sum their series one full
+// multiplication per term; at thousands of digits that is tens of times slower than needed.
+// These evaluate the same Taylor series with few full multiplications (powers are shared in
+// blocks, the rest are divisions by machine integers) on fixed-point big integers, and log
+// by Newton's iteration on exp. Results are rounded to the working precision from a few
+// dozen guard bits, so they agree digit for digit with NTL's.
+#include <cmath>
+#include <vector>
+
+#include "precise/bignum/bignum_detail.h"
+
+using bignum_detail::Guarded;
+using bignum_detail::PrecisionScope;
+using NTL::RR;
+using NTL::ZZ;
+
+namespace bignum_detail {
+namespace {
+
+RR FromFixed(const ZZ& v, long bits) {
+    RR r;
+    MakeRR(r, v, -bits);  // rounds to the working precision
+    return r;
+}
+
+// Fixed-point product (a b) / 2^bits.
+ZZ MulFixed(const ZZ& a, const ZZ& b, long bits) { return (a * b) >> bits; }
+
+long BlockSize(long terms) {
+    long m = static_cast<long>(std::sqrt(static_cast<double>(terms)));
+    return m < 2 ? 2 : m;
+}
+
+// sum over i < terms of (sign y)^i / (d(1) d(2) ... d(i)), y a small fixed-point number.
+// Powers y, ..., y^m are made once; each block of m terms is then summed backwards with
+// divisions by the machine integers d(l) only, and the blocks are joined by Horner's rule in
+// y^m: about 2 sqrt(terms) full multiplications instead of one per term.
+template <class Divisor>
+ZZ BlockSeries(const ZZ& y, long terms, long bits, int sign, Divisor d) {
+    long m = BlockSize(terms);
+    std::vector<ZZ> power(static_cast<size_t>(m) + 1);
+    power[0] = ZZ(1) << bits;
+    for (long k = 1; k <= m; ++k)
+        power[static_cast<size_t>(k)] = MulFixed(power[static_cast<size_t>(k) - 1], y, bits);
+    long blocks = (terms + m - 1) / m;
+    ZZ acc;
+    for (long j = blocks - 1; j >= 0; --j) {
+        if (!IsZero(acc)) {
+            acc = MulFixed(acc, power[static_cast<size_t>(m)], bits);
+            for (long l = j * m + m; l > j * m; --l) acc /= d(l);
+            if (sign < 0 && (m & 1)) NTL::negate(acc, acc);
+        }
+        long top = std::min(m, terms - j * m);
+        ZZ inner = power[static_cast<size_t>(top) - 1];
+        for (long k = top - 2; k >= 0; --k) {
+            inner /= d(j * m + k + 1);
+            if (sign < 0) NTL::negate(inner, inner);
+            inner += power[static_cast<size_t>(k)];
+        }
+        acc += inner;
+    }
+    return acc;
+}
+
+ZZ ExpSeries(const ZZ& y, long terms, long bits) {
+    return BlockSeries(y, terms, bits, 1, [](long l) { return l; });
+}
+
+// Number of Taylor terms for e^y with |y| <= 2^-reduced, to 2^-bits.
+long ExpTerms(long reduced, long bits) {
+    double logFactorial = 0;
+    for (long n = 1;; ++n) {
+        logFactorial += std::log2(static_cast<double>(n));
+        if (static_cast<double>(n) * static_cast<double>(reduced) + logFactorial >
+            static_cast<double>(bits) + 4)
+            return n;
+    }
+}
+
+}  // namespace
+
+ZZ ToFixed(const RR& y, long bits) {
+    ZZ m = y.mantissa();
+    long shift = y.exponent() + bits;
+    if (shift >= 0) return m << shift;
+    return sign(m) < 0 ? ZZ(-((-m) >> -shift)) : ZZ(m >> -shift);
+}
+
+RR FractionalPart(const RR& x, const ZZ& floor) {
+    RR f;
+    {
+        PrecisionScope scope(NumBits(floor) + NumBits(x.mantissa()) + 64);
+        f = x - NTL::conv<RR>(floor);
+    }
+    RR rounded;
+    ConvPrec(rounded, f, RR::precision());
+    return rounded;
+}
+
+RR Exp(const RR& x) {
+    long p = RR::precision();
+    if (IsZero(x)) return RR(1);
+    // e^(+-2^52) is near the edge of the big floats; NTL would end the process beyond it.
+    if (BinaryMagnitude(x) > 52)
+        Fail(BigFailure::Overflow, "exponential beyond the big floats' range");
+    // e^x = (e^(x / 2^s))^(2^s): the halving makes the series short, each squaring costs one
+    // guard bit.
+    long reduced = static_cast<long>(std::sqrt(static_cast<double>(p)) / 2) + 4;
+    long s = std::max(0L, BinaryMagnitude(x) + reduced);
+    long terms = ExpTerms(reduced, p + s + 40);
+    long bits = p + s + 40 + NTL::NumBits(terms);
+    RR y;
+    {
+        PrecisionScope scope(bits);
+        y = x;
+        y.e -= s;
+    }
+    ZZ sum = ExpSeries(ToFixed(y, bits), terms, bits);
+    PrecisionScope scope(bits);
+    RR result = FromFixed(sum, bits);
+    for (long i = 0; i < s; ++i) sqr(result, result);
+    RR rounded;
+    ConvPrec(rounded, result, p);
+    return rounded;
+}
+
+RR Expm1(const RR& x) {
+    long p = RR::precision();
+    if (IsZero(x)) return RR();
+    long magnitude = BinaryMagnitude(x);
+    if (magnitude < -p - 8) {
+        // e^x - 1 = x + x^2/2 + ... : beyond the working precision after x itself.
+        PrecisionScope scope(p + 16);
+        RR v = x + x * x / 2;
+        RR rounded;
+        ConvPrec(rounded, v, p);
+        return rounded;
+    }
+    long guard = magnitude < 0 ? -magnitude + 8 : 8;
+    RR v;
+    {
+        PrecisionScope scope(p + guard);
+        v = Exp(x) - 1;
+    }
+    RR rounded;
+    ConvPrec(rounded, v, p);
+    return rounded;
+}
+
+RR Log(const RR& x) {
+    long p = RR::precision();
+    if (x == 1) return RR();
+    // A double start, then Newton steps y += x e^-y - 1, each doubling the correct bits.
+    long magnitude = BinaryMagnitude(x);
+    RR top;
+    {
+        PrecisionScope scope(60);
+        top = x;
+        top.e -= magnitude;  // in [1/2, 1)
+    }
+    double start =
+        std::log(NTL::conv<double>(top)) + static_cast<double>(magnitude) * std::log(2.0);
+    long resultMagnitude =
+        start == 0 ? 0 : static_cast<long>(std::ceil(std::log2(std::fabs(start))));
+    // Near x = 1 the result is small and needs absolute accuracy below its own size.
+    long nearOne = 0;
+    {
+        PrecisionScope scope(p + 64);
+        RR d = x - 1;
+        if (!IsZero(d) && BinaryMagnitude(d) < 0) nearOne = -BinaryMagnitude(d);
+    }
+    long target = p + std::max(0L, resultMagnitude) + nearOne + 24;
+    std::vector<long> steps;
+    for (long b = target; b > 40; b = b / 2 + 8) steps.push_back(b);
+    RR y;
+    NTL::conv(y, start);
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        PrecisionScope scope(*it);
+        RR xs;
+        ConvPrec(xs, x, *it);
+        RR t = xs * Exp(-y) - 1;
+        y += t;
+    }
+    RR rounded;
+    ConvPrec(rounded, y, p);
+    return rounded;
+}
+
+RR Log1p(const RR& x) {
+    long p = RR::precision();
+    if (IsZero(x)) return RR();
+    long magnitude = BinaryMagnitude(x);
+    if (magnitude < -p - 8) {
+        PrecisionScope scope(p + 16);
+        RR v = x - x * x / 2;
+        RR rounded;
+        ConvPrec(rounded, v, p);
+        return rounded;
+    }
+    long guard = magnitude < 0 ? -magnitude + 8 : 8;
+    RR v;
+    {
+        // 1 + x is exact with these bits; Log then sees how close to 1 it lies.
+        PrecisionScope scope(p + guard + NumBits(x.mantissa()) + 8);
+        RR z = 1 + x;
+        PrecisionScope inner(p + guard);
+        v = Log(z);
+    }
+    RR rounded;
+    ConvPrec(rounded, v, p);
+    return rounded;
+}
+
+RR Ln10() {
+    thread_local long cachedBits = 0;
+    thread_local RR cached;
+    long p = RR::precision();
+    if (p > cachedBits) {
+        PrecisionScope scope(p + 64);
+        cached = Log(RR(10));
+        cachedBits = p;
+    }
+    RR rounded;
+    ConvPrec(rounded, cached, p);
+    return rounded;
+}
+
+RR Log10(const RR& x) {
+    long p = RR::precision();
+    RR v;
+    {
+        PrecisionScope scope(p + 16);
+        v = Log(x) / Ln10();
+    }
+    RR rounded;
+    ConvPrec(rounded, v, p);
+    return rounded;
+}
+
+RR Pow(const RR& x, const RR& y) {
+    // The cases NTL's pow settles first: exponent 0, base 0, base 1. Callers keep x > 0 else.
+    if (IsZero(y)) return RR(1);
+    if (IsZero(x)) return RR();
+    if (x == 1) return RR(1);
+    long p = RR::precision();
+    RR v;
+    {
+        PrecisionScope probe(64);
+        RR estimate = y * Log(x);
+        long guard = IsZero(estimate) ? 0 : std::max(0L, BinaryMagnitude(estimate));
+        PrecisionScope scope(p + guard + 16);
+        v = Exp(y * Log(x));
+    }
+    RR rounded;
+    ConvPrec(rounded, v, p);
+    return rounded;
+}
+
+RR TenTo(const RR& f) {
+    long p = RR::precision();
+    RR v;
+    {
+        long guard = IsZero(f) ? 0 : std::max(0L, BinaryMagnitude(f) + 2);
+        PrecisionScope scope(p + guard + 16);
+        v = Exp(f * Ln10());
+    }
+    RR rounded;
+    ConvPrec(rounded, v, p);
+    return rounded;
+}
+
+}  // namespace bignum_detail
+
+namespace bignum_detail {
+namespace {
+
+// sin and cos of r with |r| <= pi/4 + a little, at the working precision plus guard bits:
+// the series for sin(r / 2^s), then s doublings sin 2a = 2 sin a cos a, cos 2a = 1 - 2 sin^2 a
+// (every angle halved stays below pi/8, so 1 - 2 sin^2 never cancels).
+void SinCosReduced(const RR& r, RR& sine, RR& cosine) {
+    long p = RR::precision();
+    long reduced = static_cast<long>(std::sqrt(static_cast<double>(p)) / 2) + 4;
+    long s = std::max(0L, BinaryMagnitude(r) + reduced);
+    long bits = p + 2 * s + 48;
+    // terms with 2^(-reduced (2i+1)) / (2i+1)! below 2^-bits
+    long terms = 1;
+    double logFactorial = 0;
+    for (long i = 1;; ++i) {
+        logFactorial +=
+            std::log2(static_cast<double>(2 * i)) + std::log2(static_cast<double>(2 * i + 1));
+        if (static_cast<double>(reduced) * static_cast<double>(2 * i + 1) + logFactorial >
+            static_cast<double>(bits)) {
+            terms = i + 1;
+            break;
+        }
+    }
+    PrecisionScope scope(bits);
+    RR a = r;
+    a.e -= s;
+    ZZ y = ToFixed(a * a, bits);
+    ZZ series = BlockSeries(y, terms, bits, -1, [](long l) { return (2 * l) * (2 * l + 1); });
+    RR sa = a * FromFixed(series, bits);
+    RR ca = sqrt(1 - sa * sa);
+    for (long i = 0; i < s; ++i) {
+        RR twice = 2 * sa * ca;
+        ca = 1 - 2 * sa * sa;
+        sa = twice;
+    }
+    sine = sa;
+    cosine = ca;
+}
+
+// x = k (pi/2) + r with |r| <= pi/4; returns k mod 4. The reduction carries the bits of x's
+// integer multiple of pi/2 and of r's smallness on top of the working precision, so r keeps
+// every bit it has.
+long ReduceQuarterTurns(const RR& x, RR& r) {
+    long p = RR::precision();
+    long base = std::max(0L, BinaryMagnitude(x));
+    long extra = base + 64;
+    for (int attempt = 0;; ++attempt) {
+        PrecisionScope scope(p + extra);
+        RR halfPi = BigPi() / 2;
+        ZZ k;
+        RoundToZZ(k, x / halfPi);
+        r = x - NTL::conv<RR>(k) * halfPi;
+        // r is good to about extra - base bits below the working precision's reach at its own
+        // size only if it is not much smaller than 1; otherwise redo with its smallness added.
+        long closeness = IsZero(r) ? 0 : std::max(0L, -BinaryMagnitude(r));
+        if (IsZero(r) || extra - base - closeness >= 48 || attempt == 3) return rem(k, 4);
+        extra = base + closeness + 64;
+    }
+}
+
+}  // namespace
+
+void SinCos(const RR& x, RR* sine, RR* cosine) {
+    long p = RR::precision();
+    if (BinaryMagnitude(x) > kMaxTrigMagnitude)
+        Fail(BigFailure::Overflow, "angle too large to reduce");
+    RR r, s, c;
+    long quarter;
+    {
+        PrecisionScope scope(p + 16);
+        quarter = ReduceQuarterTurns(x, r);
+        SinCosReduced(r, s, c);
+    }
+    RR values[4][2] = {{s, c}, {c, -s}, {-s, -c}, {-c, s}};
+    if (sine) ConvPrec(*sine, values[quarter][0], p);
+    if (cosine) ConvPrec(*cosine, values[quarter][1], p);
+}
+
+}  // namespace bignum_detail
+
+RR Sine(const RR& x) {
+    RR s;
+    Guarded([&] {
+        bignum_detail::SinCos(x, &s, nullptr);
+        return 0;
+    });
+    return s;
+}
+
+RR Cosine(const RR& x) {
+    RR c;
+    Guarded([&] {
+        bignum_detail::SinCos(x, nullptr, &c);
+        return 0;
+    });
+    return c;
+}
+
+RR Tangent(const RR& x) {
+    return Guarded([&] {
+        RR s, c;
+        long p = RR::precision();
+        {
+            PrecisionScope scope(p + 8);
+            bignum_detail::SinCos(x, &s, &c);
+        }
+        RR t;
+        {
+            PrecisionScope scope(p + 8);
+            t = s / c;
+        }
+        RR rounded;
+        ConvPrec(rounded, t, p);
+        return rounded;
+    });
+}
+
+RR NaturalLog(const RR& x) {
+    if (sign(x) <= 0) bignum_detail::Fail(BigFailure::InvalidInput, "logarithm of x <= 0");
+    return Guarded([&] { return bignum_detail::Log(x); });
+}
+
+RR DecimalLog(const RR& x) {
+    if (sign(x) <= 0) bignum_detail::Fail(BigFailure::InvalidInput, "logarithm of x <= 0");
+    return Guarded([&] { return bignum_detail::Log10(x); });
+}
+
+RR Exponential(const RR& x) {
+    return Guarded([&] { return bignum_detail::Exp(x); });
+}

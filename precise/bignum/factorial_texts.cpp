@@ -1,0 +1,314 @@
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "precise/bignum/big_number.h"
+#include "precise/bignum/bignum_detail.h"
+
+using NTL::RR;
+using NTL::ZZ;
+using namespace bignum_detail;
+
+namespace {
+
+// Factor counts from which nCr and nPr stop multiplying and take Stirling's series.
+const long kProductLimit = 9999;
+// Exact factorials inside nCr and nPr stop here.
+const long kInnerFactorialLimit = 999;
+// Largest exact nPr product, in bits, built for operands beyond 32 bits; larger ones are given
+// as exponent texts.
+const long kMaxProductBits = 4000000;
+
+bool FitsInt32(const ZZ& v) { return v >= ZZ(INT32_MIN) && v <= ZZ(INT32_MAX); }
+
+uint32_t Low32(const ZZ& v) {
+    long value = 0;
+    conv(value, v);  // in the signed 32-bit range here
+    return static_cast<uint32_t>(static_cast<int64_t>(value) & 0xffffffff);
+}
+
+// Balanced product of the leaves, checking the token between multiplications.
+ZZ ProductOf(std::vector<ZZ> leaves, const CancelToken& cancel) {
+    if (leaves.empty()) return ZZ(1);
+    while (leaves.size() > 1) {
+        cancel.Check();
+        std::vector<ZZ> next((leaves.size() + 1) / 2);
+        for (size_t i = 0; i + 1 < leaves.size(); i += 2)
+            mul(next[i / 2], leaves[i], leaves[i + 1]);
+        if (leaves.size() & 1) next.back() = leaves.back();
+        leaves.swap(next);
+    }
+    return leaves[0];
+}
+
+// Largest n whose factorial is built exactly: 200000! has 973351 digits.
+const long kExactFactorialLimit = 200000;
+// Most correction terms of Stirling's series used; beyond, the series' own error stays below
+// 10^-3000 for the arguments that reach it (n > kExactFactorialLimit).
+const long kMaxStirlingTerms = 300;
+
+// Number of correction terms B_2k / (2k (2k-1) x^(2k-1)) after which they fall below
+// 2^-bits, from |B_2k| ~ 4 sqrt(pi k) (k / (pi e))^2k; 0 when kMaxStirlingTerms do not reach.
+long StirlingTerms(double log2x, long bits) {
+    const double log2PiE = std::log2(M_PI * M_E);
+    for (long k = 1; k <= kMaxStirlingTerms; ++k) {
+        double kk = static_cast<double>(k);
+        double log2Term = 2 + 0.5 * std::log2(M_PI * kk) + 2 * kk * (std::log2(kk) - log2PiE) -
+                          std::log2(2 * kk * (2 * kk - 1)) - (2 * kk - 1) * log2x;
+        if (log2Term < -static_cast<double>(bits) - 16) return k;
+        if (k > 1 && log2Term > 0) return 0;
+    }
+    return 0;
+}
+
+// Bernoulli numbers B_2, B_4, ..., B_2K as (numerator, denominator), from the tangent numbers
+// (Brent and Harvey's recurrence in big integers), kept per thread.
+const std::vector<std::pair<ZZ, ZZ>>& Bernoulli(long count, const CancelToken& cancel) {
+    thread_local std::vector<std::pair<ZZ, ZZ>> cache;
+    if (static_cast<long>(cache.size()) >= count) return cache;
+    count = std::max(count, 2 * static_cast<long>(cache.size()));  // grow by doubling
+    std::vector<ZZ> t(static_cast<size_t>(count) + 1);
+    t[1] = 1;
+    for (long k = 2; k <= count; ++k)
+        t[static_cast<size_t>(k)] = (k - 1) * t[static_cast<size_t>(k) - 1];
+    for (long k = 2; k <= count; ++k) {
+        cancel.Check();
+        for (long j = k; j <= count; ++j)
+            t[static_cast<size_t>(j)] =
+                (j - k) * t[static_cast<size_t>(j) - 1] + (j - k + 2) * t[static_cast<size_t>(j)];
+    }
+    cache.clear();
+    for (long k = 1; k <= count; ++k) {
+        // B_2k = (-1)^(k-1) 2k T_k / (4^k (4^k - 1))
+        ZZ four = ZZ(1) << (2 * k);
+        ZZ num = 2 * k * t[static_cast<size_t>(k)];
+        if (!(k & 1)) NTL::negate(num, num);
+        ZZ den = four * (four - 1);
+        ZZ g = GCD(num, den);
+        cache.emplace_back(num / g, den / g);
+    }
+    return cache;
+}
+
+// sum over k of B_2k / (2k (2k - 1) x^(2k-1)), the correction in ln x! = x ln x - x +
+// ln(2 pi x) / 2 + ..., taken until its terms fall below the working precision or start to grow.
+RR StirlingCorrection(const RR& x, const CancelToken& cancel) {
+    long p = RR::precision();
+    RR sum, xx = x * x, power = x, term, previous;
+    long wanted = StirlingTerms(static_cast<double>(BinaryMagnitude(x) - 1), p);
+    if (wanted == 0) wanted = kMaxStirlingTerms;
+    const auto& b = Bernoulli(wanted, cancel);
+    for (long k = 1; k <= wanted; ++k) {
+        RR num = NTL::conv<RR>(b[static_cast<size_t>(k) - 1].first);
+        RR den = NTL::conv<RR>(b[static_cast<size_t>(k) - 1].second * (2 * k) * (2 * k - 1));
+        term = num / (den * power);
+        if (k > 1 && abs(term) >= abs(previous)) break;  // the asymptotic series turns here
+        sum += term;
+        if (IsZero(term) || BinaryMagnitude(term) < -p - 8) break;
+        previous = term;
+        power *= xx;
+    }
+    return sum;
+}
+
+// A factorial as mantissa and exponent for nCr and nPr. The factorials are written with guard
+// digits and bits: rounded to the output digits, their quotient would be off in the last digit.
+ExponentParts FactorialParts(const ZZ& n, int bits, int digits, const CancelToken& cancel) {
+    ExponentParts parts = SplitExponentText(
+        FactorialInteger(n, bits + 64, digits + 20, kInnerFactorialLimit, cancel));
+    ApplyPrecision(bits, digits);
+    return parts;
+}
+
+// nCr with k = min(r, n - r) factors, as a big float printed at the output digits. The
+// quotient of two product trees is the exact binomial coefficient, rounded once; a running
+// product c = c * (u / (i + 1)) would round k times and cost two full operations per factor.
+// Operands too large for exact products take that running product in big floats.
+std::string CombinationProduct(const ZZ& n, long k, const CancelToken& cancel) {
+    return Guarded([&] {
+        if (k * NumBits(n) <= kMaxProductBits) {
+            ZZ exact = FallingProduct(n, k, cancel) / FallingProduct(ZZ(k), k, cancel);
+            return FloatText(NTL::conv<RR>(exact));
+        }
+        RR c(1), u = NTL::conv<RR>(n), step;
+        for (long i = 0; i < k; ++i) {
+            if ((i & 255) == 255) cancel.Check();
+            div(step, u, static_cast<double>(i + 1));
+            c *= step;
+            u -= 1;
+        }
+        return FloatText(c);
+    });
+}
+
+}  // namespace
+
+namespace bignum_detail {
+
+ZZ FallingProduct(const ZZ& hi, long count, const CancelToken& cancel) {
+    std::vector<ZZ> leaves;
+    if (count <= 0) return ZZ(1);
+    leaves.reserve(static_cast<size_t>(count));
+    if (hi > 0 && hi < ZZ(1L << 31)) {
+        // Small factors are first multiplied in machine words, a few to a leaf.
+        long top = NTL::conv<long>(hi);
+        long word = 1;
+        for (long v = top; v > top - count; --v) {
+            if (word > LONG_MAX / v) {
+                leaves.emplace_back(word);
+                word = 1;
+            }
+            word *= v;
+        }
+        leaves.emplace_back(word);
+    } else {
+        for (long i = 0; i < count; ++i) leaves.push_back(hi - i);
+    }
+    return ProductOf(std::move(leaves), cancel);
+}
+
+}  // namespace bignum_detail
+
+std::string FactorialInteger(const ZZ& n, int bits, int digits, long threshold,
+                             const CancelToken& cancel) {
+    if (n < 0) Fail(BigFailure::InvalidInput, "factorial of a negative number");
+    if (n <= threshold) {
+        if (n > kExactFactorialLimit)
+            Fail(BigFailure::Overflow, "exact factorial too long to show");
+        return Guarded([&] { return IntegerText(FallingProduct(n, NTL::conv<long>(n), cancel)); });
+    }
+    ApplyPrecision(bits, digits);
+    if (n <= kExactFactorialLimit &&
+        StirlingTerms(static_cast<double>(NumBits(n)) - 1, RR::precision() + 64) == 0) {
+        // Stirling's series would need more terms than it has; the exact product, rounded, is
+        // right to every digit and still quick. (Two terms alone are right to about 23 digits.)
+        RR rounded = Guarded([&] {
+            ZZ exact = FallingProduct(n, NTL::conv<long>(n), cancel);
+            PrecisionScope scope(RR::precision() + 32);
+            return NTL::conv<RR>(exact);
+        });
+        return NormalizeExponentText(FloatText(rounded), bits, digits);
+    }
+    if (static_cast<double>(NumBits(n)) * 0.30103 > static_cast<double>(kMaxIntegerDigits))
+        Fail(BigFailure::Overflow, "factorial beyond any exponent text");
+    RR c;
+    ZZ u;
+    Guarded([&] {
+        RR fraction;
+        {
+            // g's integer part must not eat the bits of its fraction, the mantissa's logarithm.
+            PrecisionScope scope(
+                GuardedPrecision(RR::precision(), NumBits(n) + NTL::NumBits(NumBits(n))));
+            RR x = NTL::conv<RR>(n);
+            RR e = Exp(RR(1));
+            RR g = x * Log10(x / e);
+            u = FloorToInteger(g);
+            fraction = FractionalPart(g, u);
+        }
+        RR x = NTL::conv<RR>(n);
+        RR pi = BigPi();
+        c = sqrt(2 * pi * x) * Exp(StirlingCorrection(x, cancel)) * TenTo(fraction);
+        return 0;
+    });
+    return NormalizeExponentText(JoinExponent(c, u), bits, digits);
+}
+
+std::string FactorialText(const RR& x, int bits, int digits, const CancelToken& cancel) {
+    if (x < 0) Fail(BigFailure::InvalidInput, "factorial of a negative number");
+    if (x > TextToFloat("1.0e200")) {
+        ApplyPrecision(bits, digits);
+        ExponentParts dk = SplitExponentText(FloatText(x));
+        RR c = Guarded([&] {
+            RR k = NTL::conv<RR>(dk.exponent);
+            RR value = dk.mantissa * (k + Log10(dk.mantissa / Exp(RR(1))));
+            // log10(x!) also holds log10(2 pi x) / 2 and Stirling's correction terms; scaled by
+            // 10^-k they reach the shown digits only while k is below the digits the precision
+            // carries.
+            if (dk.exponent < RR::precision() / 3 + 10) {
+                RR scale = power(RR(10), NTL::conv<long>(dk.exponent));
+                RR rest = (Log10(2 * BigPi() * dk.mantissa) + k) / 2 +
+                          StirlingCorrection(dk.mantissa * scale, cancel) / Ln10();
+                value += rest / scale;
+            }
+            return value;
+        });
+        return "1.0e(" + NormalizeExponentText(JoinExponent(c, dk.exponent), bits, digits) + ")";
+    }
+    return FactorialInteger(FloorToInteger(x), bits, digits, 10000, cancel);
+}
+
+ZZ SumToN(const ZZ& n) {
+    ZZ half = (n * (n + 1)) / 2;  // n(n + 1) is even, so the division is exact
+    return n > 0 ? half : ZZ(-half);
+}
+
+std::string CombinationsText(const ZZ& n, const ZZ& r, int bits, int digits,
+                             const CancelToken& cancel) {
+    ApplyPrecision(bits, digits);
+    if (n < 0 && r < 0) Fail(BigFailure::InvalidInput, "nCr of two negative operands");
+    if (n - r < kProductLimit || r < kProductLimit) {
+        if (FitsInt32(n) && FitsInt32(r)) {
+            // Operands are taken as unsigned 32-bit numbers: a negative n counts as 2^32 + n.
+            uint32_t N = Low32(n), R = Low32(r);
+            if (R == 0 || R == N) return "1";
+            if (R > N) return "0";
+            uint32_t k = R > N / 2 ? N - R : R;
+            if (k >= kProductLimit)
+                Fail(BigFailure::InvalidInput, "nCr of a negative n needs too many factors");
+            return CombinationProduct(NTL::conv<ZZ>(static_cast<unsigned long>(N)),
+                                      static_cast<long>(k), cancel);
+        }
+        if (n < 0) Fail(BigFailure::InvalidInput, "nCr of a large negative n");
+        if (r < 0 || r > n) return "0";
+        if (IsZero(r) || r == n) return "1";
+        ZZ k = r < n - r ? r : ZZ(n - r);  // below kProductLimit by the path choice
+        return CombinationProduct(n, NTL::conv<long>(k), cancel);
+    }
+    if (r > n) return "0";
+    ExponentParts a = FactorialParts(n, bits, digits, cancel);
+    ExponentParts b = FactorialParts(r, bits, digits, cancel);
+    ExponentParts c = FactorialParts(n - r, bits, digits, cancel);
+    RR mantissa = Guarded([&] { return RR(a.mantissa / (b.mantissa * c.mantissa)); });
+    return NormalizeExponentText(JoinExponent(mantissa, a.exponent - (b.exponent + c.exponent)),
+                                 bits, digits);
+}
+
+std::string PermutationsText(const ZZ& n, const ZZ& r, int bits, int digits,
+                             const CancelToken& cancel) {
+    ApplyPrecision(bits, digits);
+    if (n < 0 && r < 0) Fail(BigFailure::InvalidInput, "nPr of two negative operands");
+    if (r < kProductLimit) {
+        if (FitsInt32(n) && FitsInt32(r)) {
+            uint32_t N = Low32(n), R = Low32(r);
+            if (R == 0) return "1";
+            if (R > N) return "0";
+            // R <= N with r >= 0 (both negative was refused), so R = r < kProductLimit.
+            return Guarded(
+                [&] { return IntegerText(FallingProduct(n, static_cast<long>(R), cancel)); });
+        }
+        if (n < 0) Fail(BigFailure::InvalidInput, "nPr of a large negative n");
+        if (r < 0 || r > n) return "0";
+        if (IsZero(r)) return "1";
+        long count = NTL::conv<long>(r);
+        if (count * NumBits(n) <= kMaxProductBits)
+            return Guarded([&] { return IntegerText(FallingProduct(n, count, cancel)); });
+        // Too long to show exactly: the same product in big floats, as an exponent text.
+        RR product = Guarded([&] {
+            RR p(1);
+            for (long i = 0; i < count; ++i) {
+                if ((i & 255) == 255) cancel.Check();
+                p *= NTL::conv<RR>(n - i);
+            }
+            return p;
+        });
+        return NormalizeExponentText(FloatText(product), bits, digits);
+    }
+    if (r > n) return "0";
+    ExponentParts a = FactorialParts(n, bits, digits, cancel);
+    ExponentParts b = FactorialParts(n - r, bits, digits, cancel);
+    RR mantissa = Guarded([&] { return RR(a.mantissa / b.mantissa); });
+    return NormalizeExponentText(JoinExponent(mantissa, a.exponent - b.exponent), bits, digits);
+}

@@ -1,0 +1,209 @@
+#include <NTL/ZZ_limbs.h>
+#include <gmp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <sstream>
+
+#include "precise/bignum/big_number.h"
+#include "precise/bignum/bignum_detail.h"
+
+using NTL::RR;
+using NTL::ZZ;
+using namespace bignum_detail;
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal number taken apart: sign, significant digits without leading zeros, and the decimal
+// exponent that makes the value 0.digits x 10^exponent.
+struct DecimalParts {
+    bool negative = false;
+    std::string digits;  // empty for zero
+    bool exponentHuge = false;
+    long long pointExponent = 0;
+};
+
+// Checks t against: optional "-", digits with an optional ".", optional exponent ("e"/"E",
+// optional sign, digits), at least one mantissa digit.
+DecimalParts ParseDecimal(const std::string& t) {
+    DecimalParts parts;
+    size_t i = 0;
+    if (i < t.size() && t[i] == '-') {
+        parts.negative = true;
+        ++i;
+    }
+    std::string mantissa;
+    long long pointAt = -1;
+    for (; i < t.size() && (IsDigit(t[i]) || t[i] == '.'); ++i) {
+        if (t[i] == '.') {
+            if (pointAt >= 0) Fail(BigFailure::InvalidInput, "two decimal points");
+            pointAt = static_cast<long long>(mantissa.size());
+        } else {
+            mantissa += t[i];
+        }
+    }
+    if (mantissa.empty()) Fail(BigFailure::InvalidInput, "no digits");
+    if (pointAt < 0) pointAt = static_cast<long long>(mantissa.size());
+
+    long long exponent = 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        bool expNegative = false;
+        if (i < t.size() && (t[i] == '-' || t[i] == '+')) expNegative = t[i++] == '-';
+        size_t start = i;
+        while (i < t.size() && t[i] == '0') ++i;
+        size_t significant = i;
+        while (i < t.size() && IsDigit(t[i])) ++i;
+        if (i == start) Fail(BigFailure::InvalidInput, "exponent without digits");
+        if (i - significant > 18) {
+            parts.exponentHuge = true;
+        } else {
+            for (size_t j = significant; j < i; ++j) exponent = exponent * 10 + (t[j] - '0');
+            if (expNegative) exponent = -exponent;
+        }
+    }
+    if (i != t.size()) Fail(BigFailure::InvalidInput, "not a number");
+
+    size_t first = mantissa.find_first_not_of('0');
+    if (first == std::string::npos) {
+        parts.exponentHuge = false;
+        return parts;  // zero, whatever its exponent
+    }
+    size_t last = mantissa.find_last_not_of('0');
+    parts.digits = mantissa.substr(first, last - first + 1);
+    parts.pointExponent = pointAt - static_cast<long long>(first) + exponent;
+    return parts;
+}
+
+}  // namespace
+
+namespace bignum_detail {
+
+ZZ DecimalToInteger(const std::string& text) {
+    mpz_t value;
+    mpz_init_set_str(value, text.c_str(), 10);
+    ZZ result;
+    size_t limbs = mpz_size(value);
+    if (limbs > 0) ZZ_limbs_set(result, mpz_limbs_read(value), static_cast<long>(limbs));
+    if (mpz_sgn(value) < 0) NTL::negate(result, result);
+    mpz_clear(value);
+    return result;
+}
+
+double DecimalMagnitude(const RR& x) {
+    if (IsZero(x)) return 0;
+    double bits = static_cast<double>(x.exponent()) + static_cast<double>(NumBits(x.mantissa()));
+    return std::max(0.0, bits * 0.30102999566398120);
+}
+
+std::string JoinExponent(const RR& m, const ZZ& k) {
+    std::string text = FloatText(m);
+    size_t e = text.find('e');
+    if (e == std::string::npos) return text + "e" + IntegerText(k);
+    return text.substr(0, e) + "e" + IntegerText(k + DecimalToInteger(text.substr(e + 1)));
+}
+
+}  // namespace bignum_detail
+
+void ApplyPrecision(int bits, int digits) {
+    RR::SetPrecision(std::clamp(bits, 53, kMaxPrecisionBits));
+    RR::SetOutputPrecision(std::clamp(digits, 1, kMaxOutputDigits));
+}
+
+std::string FloatText(const RR& x) {
+    std::ostringstream out;
+    out << x;
+    return out.str();
+}
+
+std::string IntegerText(const ZZ& n) {
+    if (IsZero(n)) return "0";
+    mpz_t view;
+    long limbs = n.size();
+    mpz_roinit_n(view, ZZ_limbs_get(n), sign(n) < 0 ? -limbs : limbs);
+    std::string text(mpz_sizeinbase(view, 10) + 2, '\0');
+    mpz_get_str(text.data(), 10, view);
+    text.resize(std::strlen(text.c_str()));
+    return text;
+}
+
+RR TextToFloat(const std::string& t) {
+    DecimalParts parts = ParseDecimal(t);
+    if (parts.digits.empty()) return RR();
+    if (parts.exponentHuge || parts.pointExponent > kMaxDecimalExponent ||
+        parts.pointExponent < -kMaxDecimalExponent)
+        Fail(BigFailure::Overflow, "decimal exponent beyond the big floats' range");
+
+    // Digits beyond these cannot move the rounding at the working precision except through
+    // whether anything nonzero follows, which one sticky digit keeps.
+    size_t keep = static_cast<size_t>(RR::precision()) * 2 + 40;
+    if (parts.digits.size() > keep) {
+        parts.digits.resize(keep);
+        parts.digits += '1';
+    }
+    std::string normal =
+        (parts.negative ? "-0." : "0.") + parts.digits + "e" + std::to_string(parts.pointExponent);
+    return Guarded([&] {
+        RR value;
+        conv(value, normal.c_str());
+        return value;
+    });
+}
+
+ZZ FloorToInteger(const RR& x) {
+    if (DecimalMagnitude(x) > static_cast<double>(kMaxIntegerDigits))
+        Fail(BigFailure::Overflow, "integer part too long to show");
+    return Guarded([&] { return FloorToZZ(x); });
+}
+
+ExponentParts SplitExponentText(const std::string& t) {
+    size_t e = t.find('e');
+    ExponentParts parts;
+    parts.mantissa = TextToFloat(t.substr(0, e));
+    if (e == std::string::npos) return parts;
+    std::string exponent = t.substr(e + 1);
+    size_t digitsAt = !exponent.empty() && (exponent[0] == '-' || exponent[0] == '+') ? 1 : 0;
+    if (digitsAt == exponent.size() ||
+        !std::all_of(exponent.begin() + static_cast<long>(digitsAt), exponent.end(), IsDigit))
+        Fail(BigFailure::InvalidInput, "exponent is not an integer");
+    if (static_cast<long>(exponent.size()) > kMaxIntegerDigits + 1)
+        Fail(BigFailure::Overflow, "exponent too long");
+    parts.exponent = DecimalToInteger(exponent.substr(exponent[0] == '+' ? 1 : 0));
+    return parts;
+}
+
+std::string NormalizeExponentText(const std::string& t, int bits, int digits) {
+    ApplyPrecision(bits, digits);
+    ExponentParts parts = SplitExponentText(t);
+    RR& m = parts.mantissa;
+    if (sign(m) <= 0) Fail(BigFailure::InvalidInput, "mantissa must be positive");
+    return Guarded([&] {
+        long q = 0;
+        // Far-off mantissas are brought near [1, 10] in one scaling; the last steps are the
+        // single multiplications and divisions by ten that a near mantissa gets.
+        long bits2 = m.exponent() + NumBits(m.mantissa());
+        if (bits2 < -64 || bits2 > 64) {
+            long shift = static_cast<long>(static_cast<double>(bits2) * 0.30102999566398120);
+            shift += shift > 0 ? -1 : 1;
+            m = m * power(RR(10), -shift);
+            q = shift;  // m now stands for m x 10^q
+        }
+        if (m < 1) {
+            while (m < 1) {
+                m *= 10;
+                --q;
+            }
+        } else if (m > 10) {
+            while (m > 10) {
+                m /= 10;
+                ++q;
+            }
+        } else if (q == 0) {
+            return t;
+        }
+        return JoinExponent(m, parts.exponent + q);
+    });
+}

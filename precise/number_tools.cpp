@@ -1,0 +1,371 @@
+#include "number_tools.h"
+
+#include <NTL/ZZ.h>
+
+#include <algorithm>
+
+#include "prime64.h"
+
+using NTL::ZZ;
+
+const uint32_t MERSENNE_EXPONENTS[49] = {
+    2,        3,        5,        7,        13,       17,       19,       31,       61,
+    89,       107,      127,      521,      607,      1279,     2203,     2281,     3217,
+    4253,     4423,     9689,     9941,     11213,    19937,    21701,    23209,    44497,
+    86243,    110503,   132049,   216091,   756839,   859433,   1257787,  1398269,  2976221,
+    3021377,  6972593,  13466917, 20996011, 24036583, 25964951, 30402457, 32582657, 37156667,
+    42643801, 43112609, 57885161, 74207281};
+
+namespace {
+
+// NTL's own test is one uninterruptible call; up to this size it ends within a fraction of a
+// second even with 40 rounds.
+constexpr long kDirectTestBits = 4096;
+// Up to this size one Miller-Rabin round is one NTL call.
+constexpr long kSingleCallRoundBits = 16384;
+// Exponent bits per uninterruptible modular power when testing larger numbers: fewer for
+// huge moduli, so that a cancel is answered within about a second.
+constexpr long kPowerChunkBits = 256;
+constexpr long kHugeModulusBits = 65536;
+constexpr long kHugePowerChunkBits = 32;
+// Trial division uses the first 2000 primes, 2 ... 17389.
+constexpr size_t kTrialPrimes = 2000;
+constexpr int kFermatCandidates = 21;
+constexpr int kRhoStages = 15;
+// Steps between two gcds in the rho loops; a hit is located again step by step.
+constexpr long kRhoBatch = 64;
+
+const std::vector<long>& SmallPrimes() {
+    static const std::vector<long> primes = [] {
+        std::vector<long> found;
+        std::vector<bool> composite(17390, false);
+        for (long i = 2; i < 17390 && found.size() < kTrialPrimes; ++i) {
+            if (composite[i]) continue;
+            found.push_back(i);
+            for (long j = i * i; j < 17390; j += i) composite[j] = true;
+        }
+        return found;
+    }();
+    return primes;
+}
+
+uint64_t ToU64(const ZZ& n) {
+    unsigned long value = 0;
+    NTL::conv(value, n);
+    return value;
+}
+
+bool FitsU64(const ZZ& n) {
+    return !NTL::IsZero(n) ? (NTL::sign(n) > 0 && NTL::NumBits(n) <= 64) : true;
+}
+
+// a^e mod n with a token check after every chunk of exponent bits.
+ZZ PowerModChecked(const ZZ& a, const ZZ& e, const ZZ& n, const CancelToken& cancel) {
+    ZZ result(1);
+    const long chunkBits =
+        NTL::NumBits(n) > kHugeModulusBits ? kHugePowerChunkBits : kPowerChunkBits;
+    long top = NTL::NumBits(e);
+    while (top > 0) {
+        const long low = std::max(0L, top - chunkBits);
+        ZZ chunk = (e >> low) % (ZZ(1) << (top - low));
+        result = NTL::PowerMod(result, ZZ(1) << (top - low), n);
+        result = NTL::MulMod(result, NTL::PowerMod(a, chunk, n), n);
+        top = low;
+        cancel.Check();
+    }
+    return result;
+}
+
+bool MillerRabinRound(const ZZ& n, const ZZ& a, const ZZ& d, long s, const CancelToken& cancel) {
+    // One round in one NTL call while that call ends within a fraction of a second.
+    if (NTL::NumBits(n) <= kSingleCallRoundBits) return NTL::MillerWitness(n, a) == 0;
+    const ZZ minusOne = n - 1;
+    ZZ x = PowerModChecked(a, d, n, cancel);
+    if (x == 1 || x == minusOne) return true;
+    for (long i = 1; i < s; ++i) {
+        x = NTL::SqrMod(x, n);
+        cancel.Check();
+        if (x == minusOne) return true;
+        if (x == 1) return false;
+    }
+    return false;
+}
+
+bool LargeProbablePrime(const ZZ& n, long trials, const CancelToken& cancel) {
+    for (long p : SmallPrimes())
+        if (NTL::rem(n, p) == 0) return false;
+    ZZ d = n - 1;
+    long s = 0;
+    while (!NTL::IsOdd(d)) {
+        d >>= 1;
+        ++s;
+    }
+    if (!MillerRabinRound(n, ZZ(2), d, s, cancel)) return false;
+    for (long i = 1; i < trials; ++i) {
+        cancel.Check();
+        const ZZ a = NTL::RandomBnd(n - 3) + 2;
+        if (!MillerRabinRound(n, a, d, s, cancel)) return false;
+    }
+    return true;
+}
+
+uint64_t Gcd64(uint64_t a, uint64_t b) {
+    while (b != 0) {
+        const uint64_t t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
+}
+
+uint64_t Distance(uint64_t a, uint64_t b) { return a > b ? a - b : b - a; }
+
+uint64_t RhoStep(uint64_t y, uint64_t c, uint64_t n) {
+    const uint64_t square = MulMod64(y, y, n);
+    // square < n, so square + c cannot wrap for c < n - square; reduce with a comparison.
+    return square >= n - c ? square - (n - c) : square + c;
+}
+
+// The stage loop of RhoFactor on a 64-bit n: the same sequence, the gcds taken in batches.
+uint64_t Rho64(uint64_t n, const CancelToken& cancel) {
+    uint64_t x = 2, y = 2, g = 1;
+    long m = 2;
+    for (int stage = 0; stage < kRhoStages; ++stage) {
+        long k = 0;
+        while (k < m && g == 1) {
+            const uint64_t start = y;
+            const long steps = std::min(kRhoBatch, m - k);
+            uint64_t product = 1;
+            for (long i = 0; i < steps; ++i) {
+                y = RhoStep(y, 1, n);
+                product = MulMod64(product, Distance(y, x), n);
+            }
+            if (Gcd64(product, n) != 1) {
+                y = start;
+                for (long i = 0; i < steps && g == 1; ++i) {
+                    y = RhoStep(y, 1, n);
+                    g = Gcd64(Distance(y, x), n);
+                }
+            }
+            k += steps;
+        }
+        cancel.Check();
+        if (g != 1) return g;
+        m *= 2;
+        x = y;
+    }
+    return 1;
+}
+
+ZZ RhoBig(const ZZ& n, const CancelToken& cancel) {
+    ZZ x(2), y(2), g(1);
+    long m = 2;
+    for (int stage = 0; stage < kRhoStages; ++stage) {
+        long k = 0;
+        while (k < m && g == 1) {
+            const ZZ start = y;
+            const long steps = std::min(kRhoBatch, m - k);
+            ZZ product(1);
+            for (long i = 0; i < steps; ++i) {
+                y = NTL::AddMod(NTL::SqrMod(y, n), ZZ(1), n);
+                product = NTL::MulMod(product, NTL::abs(y - x) % n, n);
+            }
+            if (NTL::GCD(product, n) != 1) {
+                y = start;
+                for (long i = 0; i < steps && g == 1; ++i) {
+                    y = NTL::AddMod(NTL::SqrMod(y, n), ZZ(1), n);
+                    g = NTL::GCD(y - x, n);
+                }
+            }
+            k += steps;
+            cancel.Check();
+        }
+        if (g != 1) return g;
+        m *= 2;
+        x = y;
+    }
+    return ZZ(1);
+}
+
+// Brent's variant with the increment c, run until the cycle closes; a proper factor or n.
+uint64_t Brent64(uint64_t n, uint64_t c, const CancelToken& cancel) {
+    uint64_t y = 2, x = 2, ys = 2, q = 1, g = 1;
+    for (uint64_t r = 1; g == 1; r *= 2) {
+        x = y;
+        for (uint64_t i = 0; i < r; ++i) y = RhoStep(y, c, n);
+        for (uint64_t k = 0; k < r && g == 1; k += kRhoBatch) {
+            ys = y;
+            const uint64_t steps = std::min<uint64_t>(kRhoBatch, r - k);
+            for (uint64_t i = 0; i < steps; ++i) {
+                y = RhoStep(y, c, n);
+                q = MulMod64(q, Distance(x, y), n);
+            }
+            g = Gcd64(q, n);
+        }
+        cancel.Check();
+    }
+    if (g == n) {
+        do {
+            ys = RhoStep(ys, c, n);
+            g = Gcd64(Distance(x, ys), n);
+        } while (g == 1);
+    }
+    return g;
+}
+
+// A proper factor of a composite n < 2^64 with no factor among the trial primes.
+uint64_t SplitU64(uint64_t n, const CancelToken& cancel) {
+    for (uint64_t c = 3; c < 200; c += 2) {
+        const uint64_t g = Brent64(n, c % n, cancel);
+        if (g != 1 && g != n) return g;
+    }
+    return 1;
+}
+
+}  // namespace
+
+bool IsProbablePrime(const ZZ& n, long trials, const CancelToken& cancel) {
+    if (n < 2) return false;
+    if (NTL::NumBits(n) <= 64) return IsPrime64(ToU64(n));
+    if (NTL::NumBits(n) <= kDirectTestBits) return NTL::ProbPrime(n, trials) != 0;
+    return LargeProbablePrime(n, trials, cancel);
+}
+
+ZZ NextPrimeAfter(const ZZ& n, const CancelToken& cancel) {
+    if (n < 2) return ZZ(2);
+    ZZ q = NTL::IsOdd(n) ? n + 2 : n + 1;
+    while (!IsProbablePrime(q, 10, cancel)) {
+        cancel.Check();
+        q += 2;
+    }
+    return q;
+}
+
+ZZ PreviousPrimeBefore(const ZZ& n, const CancelToken& cancel) {
+    if (n < 3) return ZZ(0);
+    ZZ q = NTL::IsOdd(n) ? n - 2 : n - 1;
+    if (q < 2) return ZZ(2);
+    while (q > 3 && !IsProbablePrime(q, 10, cancel)) {
+        cancel.Check();
+        q -= 2;
+    }
+    return q;
+}
+
+FactorResult TrialDivisionFactor(const ZZ& n, const CancelToken& cancel) {
+    FactorResult result;
+    if (IsProbablePrime(n, 10, cancel)) {
+        result.found = true;
+        result.factor = n;
+        return result;
+    }
+    const std::vector<long>& primes = SmallPrimes();
+    for (size_t i = 0; i < primes.size(); ++i) {
+        if (i % 128 == 0) cancel.Check();
+        if (NTL::rem(n, primes[i]) == 0) {
+            result.found = true;
+            result.factor = primes[i];
+            return result;
+        }
+    }
+    return result;
+}
+
+FactorResult FermatFactor(const ZZ& n, const CancelToken& cancel) {
+    FactorResult result;
+    if (n < 4) return result;
+    const ZZ a = NTL::SqrRoot(n);
+    if (a * a == n) {
+        result.found = true;
+        result.factor = a;
+        return result;
+    }
+    ZZ r = a + 1;
+    for (int i = 0; i < kFermatCandidates; ++i) {
+        const ZZ d = r * r - n;
+        const ZZ s = NTL::SqrRoot(d);
+        if (s * s == d) {
+            const ZZ f = r - s;
+            if (f > 1 && f < n) {
+                result.found = true;
+                result.factor = f;
+            }
+            return result;
+        }
+        r += 1;
+        cancel.Check();
+    }
+    return result;
+}
+
+FactorResult RhoFactor(const ZZ& n, const CancelToken& cancel) {
+    FactorResult result;
+    if (n < 4) return result;
+    ZZ g;
+    if (NTL::NumBits(n) <= 64)
+        g = ZZ(NTL::INIT_VAL, static_cast<unsigned long>(Rho64(ToU64(n), cancel)));
+    else
+        g = RhoBig(n, cancel);
+    if (g != 1 && g != n) {
+        result.found = true;
+        result.factor = g;
+    }
+    return result;
+}
+
+FactorResult FindBigFactor(const ZZ& n, const CancelToken& cancel) {
+    FactorResult result = TrialDivisionFactor(n, cancel);
+    if (result.found) return result;
+    result = FermatFactor(n, cancel);
+    if (result.found) return result;
+    result = RhoFactor(n, cancel);
+    if (result.found || !FitsU64(n)) return result;
+    const uint64_t f = SplitU64(ToU64(n), cancel);
+    if (f != 1) {
+        result.found = true;
+        result.factor = ZZ(NTL::INIT_VAL, static_cast<unsigned long>(f));
+    }
+    return result;
+}
+
+Factorisation FactorAll(const ZZ& n, const CancelToken& cancel) {
+    Factorisation out;
+    ZZ r = n;
+    while (r > 1) {
+        // A composite factor is searched again until the search gives a prime.
+        ZZ s = r;
+        for (;;) {
+            const FactorResult found = FindBigFactor(s, cancel);
+            if (!found.found) {
+                out.complete = false;
+                out.rest = r;
+                return out;
+            }
+            if (found.factor == s) break;
+            s = found.factor;
+        }
+        out.primes.push_back(s);
+        r /= s;
+        // A trial-division prime is the smallest prime left, so the search would find it again
+        // while it divides; dividing it out at once keeps 2^100000 from a search per factor.
+        if (s <= SmallPrimes().back()) {
+            while (NTL::divide(r, s)) {
+                cancel.Check();
+                out.primes.push_back(s);
+                r /= s;
+            }
+        }
+    }
+    return out;
+}
+
+ZZ RandomPrime(long bits, const CancelToken& cancel) {
+    if (bits == 2) return ZZ(NTL::RandomBnd(2) == 0 ? 2 : 3);
+    for (;;) {
+        ZZ candidate = NTL::RandomLen_ZZ(bits);
+        NTL::SetBit(candidate, 0);
+        // 40 rounds bound the error by 4^-40 = 2^-80 for any composite.
+        if (IsProbablePrime(candidate, 40, cancel)) return candidate;
+        cancel.Check();
+    }
+}

@@ -1,0 +1,52 @@
+#include "precise_replay.h"
+
+#include "ap_keys.h"
+#include "ap_model.h"
+
+namespace {
+
+class PreciseReplay : public ReplayModel {
+  public:
+    std::vector<ReplayKey> Keys() const override {
+        std::vector<ReplayKey> keys;
+        for (const ApButton& button : AP_BUTTONS)
+            keys.push_back({button.key.id, button.key.caption});
+        return keys;
+    }
+    bool Press(int id) override {
+        const bool known = model_.Press(id);
+        // Saving, the history window, Exit and About belong to the window.
+        model_.TakeRequest();
+        return known;
+    }
+    void Key(int code) override { model_.Key(code); }
+    void Type(const wxString& text) override { model_.TypeDisplay(text); }
+    bool Option(const wxString& name, const wxString& value) override {
+        if (name == "bits") {
+            model_.TypeBits(value);
+            return true;
+        }
+        if (name == "digits") {
+            model_.TypeDigits(value);
+            return true;
+        }
+        return false;
+    }
+    void Report(JsonWriter& json) const override {
+        json.String("display", model_.Display());
+        json.String("expression", model_.Expression());
+        json.Number("bells", model_.Bells());
+        json.String("history", model_.History());
+        json.String("bits", model_.Bits());
+        json.String("digits", model_.Digits());
+        json.String("time", model_.TimeLabel());
+        json.IntArray("disabled", model_.DisabledKeys());
+    }
+
+  private:
+    ApModel model_;
+};
+
+}  // namespace
+
+std::unique_ptr<ReplayModel> MakePreciseReplay() { return std::make_unique<PreciseReplay>(); }

@@ -1,0 +1,320 @@
+#include "ap_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ap_driver.h"
+
+namespace {
+
+const std::string kThirds = "0." + std::string(100, '3');
+const char* const kPi =
+    "3.141592653589793238462643383279502884197169399375105820974944592307816406286208998628034825"
+    "342117068";
+
+// One key sequence and what the window shows after it. A null text or a negative bell count
+// is not checked.
+struct KeyCase {
+    const char* tokens;
+    std::string display;
+    const char* expression;
+    const char* history;
+    int bells;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.tokens; }
+
+class KeySequence : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeySequence, ShowsExpectedTexts) {
+    const KeyCase& c = GetParam();
+    ApModel model;
+    Drive(model, c.tokens);
+    EXPECT_EQ(model.Display().utf8_string(), c.display);
+    if (c.expression) {
+        EXPECT_EQ(model.Expression().utf8_string(), c.expression);
+    }
+    if (c.history) {
+        EXPECT_EQ(model.History().utf8_string(), c.history);
+    }
+    if (c.bells >= 0) {
+        EXPECT_EQ(model.Bells(), c.bells);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entry, KeySequence,
+    testing::Values(
+        KeyCase{"2 + 3 = 4", "54", "2 + 3", "2 + 3 = \n5\n\n", 0},
+        KeyCase{"2 + + 3 =", "5", "2 + 3", "2 + 3 = \n5\n\n", 0}, KeyCase{"2 + =", "2", "", "", 0},
+        KeyCase{"2 + 3 = =", "5", "2 + 3", "2 + 3 = \n5\n\n", 0},
+        KeyCase{"2 + 3 CE 4 =", "6", "2 + 4", nullptr, 0},
+        KeyCase{"5 / 0 =", "ERROR: CANT DIVIDE BY 0", "5 / 0", "", 1},
+        KeyCase{"5 / 0 = 1 + ± M+ = . sin", "ERROR: CANT DIVIDE BY 0", "5 / 0", "", 8},
+        KeyCase{"5 / 0 = ←", "0", "", "", 1}, KeyCase{"5 / 0 = CE 1", "1", "5 / 0", "", 1},
+        KeyCase{"7 M+ C 5 / 0 = MR", "7", "5 / 0", "", 1}, KeyCase{".", "0.", "", "", 0},
+        KeyCase{". 5", "0.5", "", "", 0}, KeyCase{"1 . 2 .", "1.2", "", "", 0},
+        KeyCase{"type:123456789012345678 .", "123456789012345678.", "", "", 0},
+        KeyCase{"type:1234567890123456789 .", "1234567890123456789", "", "", 0},
+        KeyCase{"5 + .", "5.", "", "", 0}, KeyCase{"5 + . 3 =", "8", "5 + 3", nullptr, 0},
+        KeyCase{"type:-5 ←", "0", "", "", 0}, KeyCase{"←", "0", "", "", 0},
+        KeyCase{"1 2 ←", "1", "", "", 0}, KeyCase{"type:5. ±", "-5", "", "", 0},
+        KeyCase{"0 ±", "0", "", "", 0}, KeyCase{"5 + ± 3 =", "8", "5 + 3", nullptr, 0},
+        KeyCase{"2 . 5 M+ C MR", "2.5", "", "", 0}, KeyCase{"2 . 5 M- MR", "-2.5", "", "", 0},
+        KeyCase{"2 M+ CE 3 M+ C MR", "3", "", "", 0}, KeyCase{"key:331 key:55", "7", "", "", 0},
+        KeyCase{"2 key:335 3 key:13", "5", "2 + 3", nullptr, 0},
+        KeyCase{"9 key:390 3 key:370", "6", "9 - 3", nullptr, 0},
+        KeyCase{"6 key:387 3 key:13", "18", "6 * 3", nullptr, 0},
+        KeyCase{"6 key:392 4 key:13", "1.5", "6 / 4", nullptr, 0},
+        KeyCase{"1 key:391 5", "1.5", "", "", 0}, KeyCase{"5 key:127", "0", "", "", 0},
+        KeyCase{"5 key:385", "0", "", "", 0}, KeyCase{"5 key:8", "0", "", "", 0},
+        KeyCase{"5 #1427", "5", "", "", 0},
+        // A number typed after an operator is the second operand.
+        KeyCase{"7 Mod type:-3 =", "-2", "7 mod -3", nullptr, 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, KeySequence,
+    testing::Values(
+        KeyCase{"5 0 0 0 + 5 0 0 0 =", "0.1e5", "5000 + 5000", nullptr, 0},
+        KeyCase{"2 xʸ 1 0 =", "1024", "2 ^ 10", nullptr, 0},
+        KeyCase{"1 / 3 =", kThirds, "1 / 3", nullptr, 0},
+        // The operand is the value as printed.
+        KeyCase{"1 / 3 × 3 =", "0." + std::string(100, '9'), nullptr, nullptr, 0},
+        KeyCase{"7 Mod 0 =", "ERROR: UNDEFINED", "7 mod 0", "7 mod 0 = \nERROR: UNDEFINED\n\n", 1},
+        KeyCase{"7 Mod 0 . 5 =", "ERROR: UNDEFINED", "7 mod 0", nullptr, 1},
+        KeyCase{"type:-7 Mod 3 =", "2", "-7 mod 3", nullptr, 0},
+        KeyCase{"7 . 9 Mod 2 =", "1", "7 mod 2", nullptr, 0},
+        KeyCase{"type:-2.5 Mod 2 =", "1", "-2 mod 2", nullptr, 0},
+        KeyCase{"1 0 ᶰCᵣ 3 =", "120", "10 nCr 3", nullptr, 0},
+        KeyCase{"1 0 . 7 ᶰPᵣ 3 . 2 =", "720", "10 nPr 3", nullptr, 0},
+        KeyCase{"6 AND 3 =", "2", "6 AND 3", nullptr, 0},
+        KeyCase{"type:-6 AND 3 =", "2", "-6 AND 3", nullptr, 0},
+        KeyCase{"6 OR 3 =", "7", "6 OR 3", nullptr, 0},
+        KeyCase{"6 XOR 3 =", "5", "6 XOR 3", nullptr, 0},
+        KeyCase{"1 lsh 1 0 0 =", "1267650600228229401496703205376", "1 lsh 100", nullptr, 0},
+        KeyCase{"5 rsh type:-1 =", "10", "5 rsh -1", nullptr, 0},
+        KeyCase{"type:-5 rsh 1 =", "-2", "-5 rsh 1", nullptr, 0},
+        KeyCase{"8 ʸ√x 3 =", "2", "8 yroot 3", nullptr, 0},
+        KeyCase{"type:-2 xʸ 3 =", "-8", "-2 ^ 3", nullptr, 0},
+        KeyCase{"1 0 xʸ 3 0 =", "0.1e31", "10 ^ 30", nullptr, 0},
+        KeyCase{"4 ± √", "ERROR: INVALID INPUT", "sqrt(-4)",
+                "sqrt(-4) = \nERROR: INVALID INPUT\n\n", 0},
+        KeyCase{"2 sinˉ¹", "ERROR: INVALID INPUT", "asin(2)", nullptr, 0},
+        KeyCase{"1 tanhˉ¹", "ERROR: INVALID INPUT", "atanh(1)", nullptr, 0},
+        KeyCase{"0 . 5 coshˉ¹", "ERROR: INVALID INPUT", "acosh(0.5)", nullptr, 0},
+        KeyCase{"1 ± cosˉ¹", kPi, "acos(-1)", nullptr, 0},
+        KeyCase{"1 8 0 d2r", kPi, "d2r(180)", nullptr, 0},
+        KeyCase{"π r2d", "180", nullptr, nullptr, 0},
+        KeyCase{"1 coshˉ¹", "0", "acosh(1)", nullptr, 0},
+        KeyCase{"0 sinh", "0", "sinh(0)", nullptr, 0},
+        KeyCase{"0 cosh", "1", "cosh(0)", nullptr, 0},
+        KeyCase{"5 . 7 N!", "120", "Factorial(5)", "Factorial(5) = \n120\n\n", 0},
+        KeyCase{"0 N!", "1", "Factorial(0)", nullptr, 0},
+        KeyCase{"5 ± N!", "ERROR: INVALID INPUT", "Factorial(-5)", nullptr, 0},
+        KeyCase{"2 10ˣ", "1e2", "E(2)", "E(2) = \n1e2\n\n", 0},
+        KeyCase{"type:-4 #1415", "-6", "SigmaN(-4)", nullptr, 0},
+        KeyCase{"4 #1415", "10", "SigmaN(4)", nullptr, 0},
+        KeyCase{"5 NOT", "-6", "NOT(5)", nullptr, 0},
+        KeyCase{"type:-2.5 rol", "-6", "rol(-3)", nullptr, 0},
+        KeyCase{"type:-5 ror", "-2", "ror(-5)", nullptr, 0},
+        KeyCase{"2 x²", "4", "sqr(2)", nullptr, 0}, KeyCase{"2 x³", "8", "qube(2)", nullptr, 0},
+        KeyCase{"1 0 0 log", "2", "log(100)", nullptr, 0},
+        KeyCase{"1 ln", "0", "ln(1)", nullptr, 0},
+        KeyCase{"0 log", "ERROR: INVALID INPUT", "log(0)", nullptr, 0},
+        KeyCase{"0 ln", "ERROR: INVALID INPUT", "ln(0)", nullptr, 0},
+        KeyCase{"0 1⁄x", "ERROR: CANT DIVIDE BY 0", "inv(0)",
+                "inv(0) = \nERROR: CANT DIVIDE BY 0\n\n", 0},
+        KeyCase{"4 1⁄x", "0.25", "inv(4)", nullptr, 0},
+        KeyCase{"1 eˣ",
+                "2.718281828459045235360287471352662497757247093699959574966967627724076630353547"
+                "594571382178525166427",
+                "exp(1)", nullptr, 0},
+        KeyCase{"2 xʸ 0 . 5 =",
+                "1.414213562373095048801688724209698078569671875376948073176679737990732478462107"
+                "038850387534327641573",
+                "2 ^ 0.5", nullptr, 0},
+        KeyCase{"2 + π =",
+                "5.141592653589793238462643383279502884197169399375105820974944592307816406286208"
+                "998628034825342117068",
+                nullptr, nullptr, 0},
+        KeyCase{"π/2 sin", "1",
+                "sin(1."
+                "5707963267948966192313216916397514420985846996875529104874722961539082031431044993"
+                "14017412671058534)",
+                nullptr, 0},
+        KeyCase{
+            "9 sin 1",
+            "0.4121184852417565697562725663524351793438765268869727622356051615560967103075751598"
+            "2709390939885357521",
+            nullptr, nullptr, 0}));
+
+// Displays that are not numbers, values beyond the big floats and arguments NTL refuses all end
+// in an error text and leave the calculator usable.
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, KeySequence,
+    testing::Values(
+        KeyCase{"type: =", "ERROR: INVALID INPUT", "", "", 1},
+        KeyCase{"type:- sin", "ERROR: INVALID INPUT", "sin(ERROR: INVALID INPUT)", "", 1},
+        KeyCase{"type:1.5e sin", "ERROR: INVALID INPUT", nullptr, "", 1},
+        KeyCase{"type:abc +", "ERROR: INVALID INPUT", "", "", 1},
+        KeyCase{"type:12abc ±", "ERROR: INVALID INPUT", "", "", 0},
+        KeyCase{"type:1e80800000 +", "ERROR: OVERFLOW", "", "", 1},
+        KeyCase{"type:1e99999999999999999999999 ±", "ERROR: OVERFLOW", "", "", 0},
+        KeyCase{"type:1e-99999999 1⁄x", "ERROR: CANT DIVIDE BY 0", nullptr, nullptr, 0},
+        KeyCase{"type:1e-99999999999999999999999 +", "0", "", "", 0},
+        KeyCase{"2 0 1 10ˣ N! +", "ERROR: OVERFLOW", "Factorial(1e201)", nullptr, 1},
+        KeyCase{"2 ʸ√x 0 =", "ERROR: INVALID INPUT", "2 yroot 0",
+                "2 yroot 0 = \nERROR: INVALID INPUT\n\n", 1},
+        // 1e400 rounded to 350 bits, reduced exactly.
+        KeyCase{"type:1e400 sin",
+                "-0.711432150237561205927010844453986643083470065293819706253694901740188690624493"
+                "4706423103183231401374",
+                "sin(1e400)", nullptr, 0},
+        KeyCase{"type:1e70000 sin", "ERROR: OVERFLOW", "sin(1e70000)", nullptr, 0},
+        KeyCase{"type:1e70000 tan", "ERROR: OVERFLOW", "tan(1e70000)", nullptr, 0},
+        KeyCase{"type:-1e-80799999 cos", "1", nullptr, nullptr, 0},
+        KeyCase{"type:1e-80799999 tan", "0.1e-80799998", nullptr, nullptr, 0},
+        KeyCase{"type:1e20 sinh", "ERROR: OVERFLOW", "sinh(1e20)", nullptr, 0},
+        KeyCase{"type:-1e20 cosh", "ERROR: OVERFLOW", "cosh(-1e20)", nullptr, 0},
+        KeyCase{"type:1e20 tanh", "1", "tanh(1e20)", nullptr, 0},
+        KeyCase{"type:-1e20 tanh", "-1", "tanh(-1e20)", nullptr, 0},
+        KeyCase{"1 lsh type:1e30 =", "ERROR: OVERFLOW", "1 lsh 0.1e31", nullptr, 1},
+        KeyCase{"1 rsh type:-1e30 =", "ERROR: OVERFLOW", "1 rsh -0.1e31", nullptr, 1},
+        KeyCase{"1 lsh type:-1e30 =", "0", "1 lsh -0.1e31", nullptr, 0},
+        KeyCase{"0 lsh type:1e30 =", "0", "0 lsh 0.1e31", nullptr, 0},
+        KeyCase{"type:-2 xʸ 0 . 5 =", "ERROR: INVALID INPUT", "-2 ^ 0.5", nullptr, 1},
+        KeyCase{"type:1e171 eˣ", "ERROR: OVERFLOW", "exp(1e171)", nullptr, 0},
+        KeyCase{"type:-1e300 eˣ", "ERROR: OVERFLOW", "exp(-1e300)", nullptr, 0},
+        KeyCase{"type:1e200 10ˣ", "ERROR: OVERFLOW", "E(1e200)", nullptr, 0},
+        KeyCase{"2 xʸ type:1e200 =", "ERROR: OVERFLOW", "2 ^ 0.1e201", nullptr, 1},
+        KeyCase{"type:0.5 xʸ type:1e200 =", "ERROR: OVERFLOW", "0.5 ^ 0.1e201", nullptr, 1},
+        KeyCase{"type:1e15 ʸ√x type:1e-300 =", "ERROR: OVERFLOW", nullptr, nullptr, 1},
+        KeyCase{"0 xʸ type:-1 =", "ERROR: INVALID INPUT", "0 ^ -1", nullptr, 1},
+        KeyCase{"type:1e300 xʸ type:1e300 =", "ERROR: OVERFLOW", nullptr, nullptr, 1},
+        KeyCase{"type:1e80000000 x² +", "ERROR: OVERFLOW", nullptr, nullptr, 1},
+        KeyCase{"type:1e9000000 ror", "ERROR: OVERFLOW", nullptr, nullptr, 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, KeySequence,
+    testing::Values(
+        KeyCase{"#1505", "9.8066499999999994230392985627986490726470947265625", "", "", 0},
+        KeyCase{"#1504", "299792458", "", "", 0},
+        KeyCase{"1 #1534", "0.025399999999999998967492587098604417406022548675537109375", "", "",
+                0},
+        KeyCase{"#1511",
+                "0.1256637061435917295385057353311801153678867759750042328389977836923126562514483"
+                "599451213930136846827e-5",
+                "", "", 0},
+        KeyCase{"5 / 0 = #1503 #1504", "ERROR: CANT DIVIDE BY 0", "5 / 0", "", 3},
+        KeyCase{"5 + #1504 1", "2997924581", nullptr, nullptr, 0},
+        // Units keep a display that cannot be read; saving leaves it alone.
+        KeyCase{"type:1e90000000 #1534", "ERROR: OVERFLOW", "", "", 0},
+        KeyCase{"type:1e90000000 #1501", "1e90000000", "", "", 0}));
+
+// ---------------------------------------------------------------- state beyond the texts
+
+TEST(ApModelState, NewWindow) {
+    ApModel model;
+    EXPECT_EQ(model.Display(), "0");
+    EXPECT_EQ(model.Expression(), "");
+    EXPECT_EQ(model.Bits(), "350");
+    EXPECT_EQ(model.Digits(), "100");
+    EXPECT_EQ(model.TimeLabel(), "0 msec");
+    EXPECT_EQ(model.DisabledKeys(), (std::vector<int>{1384, 1387}));
+}
+
+TEST(ApModelState, MemoryKeysEnabledWhileStored) {
+    ApModel model;
+    Drive(model, "2 M+");
+    EXPECT_TRUE(model.DisabledKeys().empty());
+    EXPECT_TRUE(model.Enabled(1387));
+    Drive(model, "MC");
+    EXPECT_EQ(model.DisabledKeys(), (std::vector<int>{1384, 1387}));
+    Drive(model, "5 / 0 = M-");  // refused on a blocked display
+    EXPECT_FALSE(model.Enabled(1384));
+}
+
+TEST(ApModelState, DigitsFieldSetsBits) {
+    struct {
+        const char* digits;
+        const char* bits;
+    } const cases[] = {{"50", "175"}, {"100", "350"}, {"1000", "3500"}, {"9999", "34996"},
+                       {"", "0"},     {"3", "10"},    {"12345", "4319"}};
+    for (const auto& c : cases) {
+        ApModel model;
+        model.TypeDigits(c.digits);
+        EXPECT_EQ(model.Bits(), c.bits) << c.digits;
+    }
+}
+
+TEST(ApModelState, PrecisionFieldsApplyToEveryOperation) {
+    ApModel model;
+    Drive(model, "digits:20 1 / 3 =");
+    EXPECT_EQ(model.Display(), "0.33333333333333333333");
+    Drive(model, "bits:53 C 1 / 3 =");
+    EXPECT_EQ(model.Display(), "0.33333333333333331483");
+    Drive(model, "digits: C 2 / 3 =");  // empty fields are raised to 1 digit
+    EXPECT_EQ(model.Display(), "0.7");
+}
+
+TEST(ApModelState, WindowsKeepTheirOwnPrecision) {
+    ApModel narrow, wide;
+    narrow.TypeDigits("10");
+    wide.TypeDigits("30");
+    Drive(narrow, "1 / 3 =");
+    Drive(wide, "1 / 3 =");
+    Drive(narrow, "C 2 / 3 =");
+    EXPECT_EQ(wide.Display(), "0." + wxString('3', 30));
+    EXPECT_EQ(narrow.Display(), "0.6666666667");
+}
+
+TEST(ApModelState, SignKeyUsesTheWindowPrecision) {
+    ApModel model;
+    Drive(model, "bits:53 digits:20 0 . 1 ± bits:350 ±");
+    EXPECT_EQ(model.Display(), "0.1");
+}
+
+TEST(ApModelState, TimeLabelFollowsComputingButtonsOnly) {
+    ApModel model;
+    Drive(model, "2 + 3 +");
+    EXPECT_TRUE(model.TimeLabel().EndsWith(" msec"));
+    Drive(model, "C");
+    EXPECT_EQ(model.TimeLabel(), "0 msec");
+    Drive(model, "1 2 key:335 MC");
+    EXPECT_EQ(model.TimeLabel(), "0 msec");
+}
+
+TEST(ApModelState, WindowRequestsAreTakenOnce) {
+    const struct {
+        int id;
+        ApRequest request;
+    } cases[] = {{1501, ApRequest::SaveResult},
+                 {1502, ApRequest::ShowHistory},
+                 {1503, ApRequest::Exit},
+                 {1576, ApRequest::About}};
+    for (const auto& c : cases) {
+        ApModel model;
+        EXPECT_TRUE(model.Press(c.id));
+        EXPECT_EQ(model.TakeRequest(), c.request) << c.id;
+        EXPECT_EQ(model.TakeRequest(), ApRequest::None);
+        Drive(model, "5 / 0 =");
+        model.Press(c.id);
+        EXPECT_EQ(model.TakeRequest(), ApRequest::None) << "blocked " << c.id;
+    }
+}
+
+TEST(ApModelState, UnknownIdsAreRefused) {
+    ApModel model;
+    for (int id : {1379, 1444, 1500, 1524, 1532, 1577, 1580}) EXPECT_FALSE(model.Press(id)) << id;
+    EXPECT_FALSE(model.Key(55));
+}
+
+TEST(ApModelState, HugeFactorialIsShownInFull) {
+    ApModel model;
+    Drive(model, "1 0 0 0 0 N!");
+    EXPECT_EQ(model.Display().length(), 35660u);
+    EXPECT_TRUE(model.Display().StartsWith("28462596809170545189"));
+}
+
+}  // namespace

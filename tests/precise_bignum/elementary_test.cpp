@@ -1,0 +1,141 @@
+// The fast exp and log family must give the digits NTL's own routines give.
+#include <NTL/RR.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "precise/bignum/big_number.h"
+#include "precise/bignum/bignum_detail.h"
+
+using NTL::RR;
+
+namespace {
+
+struct Routine {
+    const char* name;
+    std::function<RR(const RR&)> ours;
+    std::function<RR(const RR&)> ntl;
+    int lo, hi;  // arguments of magnitude 10^lo .. 10^hi
+    bool negative;
+};
+void PrintTo(const Routine& r, std::ostream* os) { *os << r.name; }
+
+class SameDigitsAsNtl : public testing::TestWithParam<Routine> {};
+
+TEST_P(SameDigitsAsNtl, AtSeveralPrecisions) {
+    const Routine& r = GetParam();
+    std::mt19937_64 gen(99);
+    for (int digits : {15, 100, 1000}) {
+        int bits = digits * 7 / 2;
+        ApplyPrecision(bits, digits);
+        for (int i = 0; i < (digits > 100 ? 25 : 150); ++i) {
+            std::string text = (r.negative && gen() % 2) ? "-" : "";
+            text += std::to_string(1 + gen() % 9) + ".";
+            for (int d = 0; d < 20; ++d) text += static_cast<char>('0' + gen() % 10);
+            text += "e" + std::to_string(
+                              r.lo + static_cast<int>(gen() % static_cast<unsigned>(r.hi - r.lo)));
+            RR x = TextToFloat(text);
+            ASSERT_EQ(FloatText(r.ours(x)), FloatText(r.ntl(x)))
+                << r.name << "(" << text << ") @" << digits;
+        }
+    }
+}
+
+RR NtlPow25(const RR& x) { return pow(x, NTL::conv<RR>(2.5)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Routines, SameDigitsAsNtl,
+    testing::Values(
+        Routine{"exp", bignum_detail::Exp, [](const RR& x) { return exp(x); }, -30, 3, true},
+        Routine{"expm1", bignum_detail::Expm1, [](const RR& x) { return expm1(x); }, -30, 1, true},
+        Routine{"log", bignum_detail::Log, [](const RR& x) { return log(x); }, -30, 30, false},
+        Routine{"log near 1", [](const RR& x) { return bignum_detail::Log(1 + x); },
+                [](const RR& x) { return log(1 + x); }, -8, -1, true},
+        Routine{"log1p", bignum_detail::Log1p, [](const RR& x) { return log1p(x); }, -30, 3, false},
+        Routine{"log10", bignum_detail::Log10, [](const RR& x) { return log10(x); }, -30, 30,
+                false},
+        Routine{"pow 2.5", [](const RR& x) { return bignum_detail::Pow(x, NTL::conv<RR>(2.5)); },
+                NtlPow25, -20, 20, false},
+        Routine{"10^x", bignum_detail::TenTo, [](const RR& x) { return pow(RR(10), x); }, -10, 2,
+                true},
+        Routine{"sin", Sine, [](const RR& x) { return sin(x); }, -30, 3, true},
+        Routine{"cos", Cosine, [](const RR& x) { return cos(x); }, -30, 3, true},
+        Routine{"sin of large x", Sine, [](const RR& x) { return sin(x); }, 3, 12, true},
+        Routine{"tan", Tangent, [](const RR& x) { return sin(x) / cos(x); }, -30, 3, true},
+        Routine{"ln", NaturalLog, [](const RR& x) { return log(x); }, -300, 300, false}));
+
+TEST(Elementary, SineNearMultiplesOfPi) {
+    // 355 and 103993 lie close to multiples of pi; 710 to a multiple of pi/2.
+    for (int digits : {15, 100, 1000}) {
+        ApplyPrecision(digits * 7 / 2, digits);
+        for (const char* x : {"355", "103993", "710", "-245850922", "1.5707963267948966"}) {
+            RR v = TextToFloat(x);
+            EXPECT_EQ(FloatText(Sine(v)), FloatText(sin(v))) << x << " @" << digits;
+            EXPECT_EQ(FloatText(Cosine(v)), FloatText(cos(v))) << x << " @" << digits;
+        }
+    }
+}
+
+TEST(Elementary, RefusalsInsteadOfNtlAborts) {
+    ApplyPrecision(350, 100);
+    EXPECT_THROW(NaturalLog(RR(0)), BigNumberError);
+    EXPECT_THROW(DecimalLog(RR(-1)), BigNumberError);
+    EXPECT_THROW(Exponential(TextToFloat("1e20")), BigNumberError);
+    EXPECT_THROW(Sine(TextToFloat("1e80000")), BigNumberError);
+    EXPECT_EQ(FloatText(Sine(RR(0))), "0");
+    EXPECT_EQ(FloatText(Cosine(RR(0))), "1");
+}
+
+TEST(Elementary, ExactCases) {
+    ApplyPrecision(350, 100);
+    EXPECT_EQ(bignum_detail::Exp(RR(0)), RR(1));
+    EXPECT_TRUE(IsZero(bignum_detail::Log(RR(1))));
+    EXPECT_EQ(bignum_detail::Pow(RR(0), RR(0)), RR(1));
+    EXPECT_TRUE(IsZero(bignum_detail::Pow(RR(0), RR(3))));
+    EXPECT_EQ(bignum_detail::Pow(RR(1), NTL::conv<RR>(1e300)), RR(1));
+    EXPECT_EQ(FloatText(bignum_detail::TenTo(RR(3))), "1000");
+}
+
+}  // namespace
+
+namespace {
+
+// The arctangent exactly as a term-by-term series: each term a fresh power of x divided by
+// 2i + 1, added until the first term below 10^-digits.
+RR PlainSeries(const RR& x, const RR& eps) {
+    RR sum;
+    for (long i = 0;; ++i) {
+        RR term = power(x, 2 * i + 1) / (2 * i + 1);
+        if (i & 1)
+            sum -= term;
+        else
+            sum += term;
+        if (term < eps) return sum;
+    }
+}
+
+RR PlainArcTanCore(const RR& x) {
+    RR eps = 1 / power(RR(10), RR::OutputPrecision());
+    if (x == 1) return NTL::ComputePi_RR() / 4;
+    if (x < 0.414214) return PlainSeries(x, eps);
+    return NTL::ComputePi_RR() / 4 - PlainSeries((1 - x) / (1 + x), eps);
+}
+
+TEST(ArcTanCore, SameDigitsAsTheTermByTermSeries) {
+    std::mt19937_64 gen(5);
+    for (int digits : {10, 100, 1000}) {
+        ApplyPrecision(digits * 7 / 2, digits);
+        for (int i = 0; i < (digits > 100 ? 20 : 200); ++i) {
+            std::string text = "0.";
+            int zeros = static_cast<int>(gen() % 4 == 0 ? gen() % 40 : 0);
+            text += std::string(static_cast<size_t>(zeros), '0');
+            for (int d = 0; d < 20; ++d) text += static_cast<char>('0' + gen() % 10);
+            RR x = TextToFloat(text);
+            ASSERT_EQ(FloatText(ArcTanCore(x)), FloatText(PlainArcTanCore(x)))
+                << text << " @" << digits;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// Every routine over a grid of extreme arguments: each call must return or fail with a
+// BigNumberError, never reach one of NTL's refusals (which end the process here) and never hang.
+#include <NTL/RR.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "precise/bignum/big_number.h"
+
+using NTL::RR;
+using NTL::ZZ;
+
+namespace {
+
+const char* const kValues[] = {"0",
+                               "1",
+                               "-1",
+                               "0.5",
+                               "-0.5",
+                               "2.5",
+                               "-7.25",
+                               "0.414214",
+                               "0.9999999999",
+                               "1.0000000001",
+                               "9999",
+                               "-9999",
+                               "10000001",
+                               "-10000001",
+                               "99999999",
+                               "100000001",
+                               "2147483648",
+                               "-2147483649",
+                               "4294967296",
+                               "1e200",
+                               "1.5e201",
+                               "1e90000000",
+                               "-1e90000000",
+                               "1e-90000000",
+                               "-1e-90000000",
+                               "9.99e999999999999999",
+                               "-9.99e999999999999999",
+                               "1e-999999999999999",
+                               "-1e-999999999999999"};
+
+// Runs the call; a BigNumberError is an answer too.
+template <class Call>
+void Survives(const std::string& what, Call call) {
+    SCOPED_TRACE(what);
+    try {
+        call();
+    } catch (const BigNumberError&) {
+    }
+}
+
+struct Precision {
+    int bits;
+    int digits;
+};
+void PrintTo(const Precision& p, std::ostream* os) {
+    *os << p.bits << " bits " << p.digits << " digits";
+}
+
+class Extremes : public testing::TestWithParam<Precision> {};
+
+TEST_P(Extremes, OneArgumentRoutines) {
+    const int bits = GetParam().bits, digits = GetParam().digits;
+    for (const char* text : kValues) {
+        ApplyPrecision(bits, digits);
+        RR x = TextToFloat(text);
+        std::string t = text;
+        Survives("FloatText " + t, [&] { FloatText(x); });
+        Survives("Floor " + t, [&] { FloorToInteger(x); });
+        Survives("Normalize " + t, [&] { NormalizeExponentText(t, bits, digits); });
+        Survives("ArcTanCore " + t, [&] { ArcTanCore(x); });
+        Survives("ArcTan " + t, [&] { ArcTan(x); });
+        Survives("ArcSin " + t, [&] { ArcSin(x); });
+        Survives("ArcCos " + t, [&] { ArcCos(x); });
+        for (char kind : {'s', 'c', 't'})
+            Survives(std::string("Hyperbolic ") + kind + " " + t, [&] { Hyperbolic(x, kind); });
+        Survives("AreaSinh " + t, [&] { AreaSinh(x); });
+        Survives("AreaCosh " + t, [&] { AreaCosh(x); });
+        Survives("AreaTanh " + t, [&] { AreaTanh(x); });
+        Survives("TenPower " + t, [&] { TenPowerText(x, bits, digits); });
+        Survives("Exp " + t, [&] { ExpText(x, bits, digits); });
+        Survives("Factorial " + t, [&] { FactorialText(x, bits, digits); });
+        Survives("SumToN " + t, [&] { SumToN(FloorToInteger(x)); });
+    }
+}
+
+TEST_P(Extremes, TwoArgumentRoutines) {
+    const int bits = GetParam().bits, digits = GetParam().digits;
+    for (const char* a : kValues) {
+        for (const char* b : kValues) {
+            ApplyPrecision(bits, digits);
+            RR x = TextToFloat(a), y = TextToFloat(b);
+            std::string t = std::string(a) + " , " + b;
+            Survives("Power " + t, [&] { PowerText(x, y, bits, digits); });
+            Survives("Combinations " + t,
+                     [&] { CombinationsText(FloorToInteger(x), FloorToInteger(y), bits, digits); });
+            Survives("Permutations " + t,
+                     [&] { PermutationsText(FloorToInteger(x), FloorToInteger(y), bits, digits); });
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, Extremes, testing::Values(Precision{53, 1}, Precision{350, 100}));
+
+}  // namespace

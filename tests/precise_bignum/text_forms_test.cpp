@@ -1,0 +1,214 @@
+// Text forms of big numbers: float, integer and exponent texts, reading texts back, and the
+// refusals that keep a bad display text from reaching NTL.
+#include <NTL/RR.h>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "precise/bignum/big_number.h"
+
+using NTL::RR;
+using NTL::ZZ;
+
+namespace {
+
+RR Read(const char* text) { return TextToFloat(text); }
+
+struct FloatCase {
+    const char* value;  // read at 350 bits
+    int digits;
+    const char* text;
+};
+void PrintTo(const FloatCase& c, std::ostream* os) { *os << c.value << " @" << c.digits; }
+
+class FloatTextTest : public testing::TestWithParam<FloatCase> {};
+
+TEST_P(FloatTextTest, WritesTheDisplayForm) {
+    const FloatCase& c = GetParam();
+    ApplyPrecision(350, c.digits);
+    EXPECT_EQ(FloatText(Read(c.value)), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FloatTextTest,
+    testing::Values(FloatCase{"1000", 100, "1000"}, FloatCase{"10000", 100, "0.1e5"},
+                    FloatCase{"0.0001", 100, "0.0001"}, FloatCase{"0.00001", 100, "0.1e-4"},
+                    FloatCase{"-2.5", 100, "-2.5"}, FloatCase{"0", 100, "0"},
+                    FloatCase{"12.34", 100, "12.34"}, FloatCase{"123456", 3, "123000"},
+                    FloatCase{"1234567", 3, "0.123e7"}, FloatCase{"0.000012", 3, "0.12e-4"},
+                    FloatCase{"999.5", 3, "1000"}, FloatCase{"-999.5", 3, "-1000"},
+                    FloatCase{"0.00012", 100, "0.00012"},
+                    FloatCase{"1e-90000000", 5, "0.1e-89999999"}));
+
+TEST(FloatText, OneThirdFillsTheOutputDigits) {
+    ApplyPrecision(350, 100);
+    EXPECT_EQ(FloatText(RR(1) / 3), "0." + std::string(100, '3'));
+}
+
+TEST(FloatText, ShowsTheExactBinaryValueOfADouble) {
+    ApplyPrecision(350, 100);
+    EXPECT_EQ(FloatText(NTL::conv<RR>(9.80665)),
+              "9.8066499999999994230392985627986490726470947265625");
+}
+
+TEST(ApplyPrecision, KeepsTheLowerBounds) {
+    ApplyPrecision(10, -5);
+    EXPECT_EQ(RR::precision(), 53);
+    EXPECT_EQ(RR::OutputPrecision(), 1);
+    ApplyPrecision(400, 120);
+    EXPECT_EQ(RR::precision(), 400);
+    EXPECT_EQ(RR::OutputPrecision(), 120);
+}
+
+TEST(IntegerText, AgreesWithNtlForLargeAndNegativeIntegers) {
+    std::mt19937_64 gen(7);
+    for (long bitsize : {1L, 63L, 64L, 65L, 1000L, 50000L, 300000L}) {
+        ZZ n = NTL::RandomBits_ZZ(bitsize) + 1;
+        if (gen() & 1) n = -n;
+        std::ostringstream ntl;
+        ntl << n;
+        EXPECT_EQ(IntegerText(n), ntl.str()) << bitsize;
+    }
+    EXPECT_EQ(IntegerText(ZZ(0)), "0");
+}
+
+struct BadText {
+    const char* text;
+    BigFailure failure;
+};
+void PrintTo(const BadText& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class TextToFloatRefusal : public testing::TestWithParam<BadText> {};
+
+TEST_P(TextToFloatRefusal, FailsCleanly) {
+    ApplyPrecision(350, 100);
+    try {
+        TextToFloat(GetParam().text);
+        FAIL() << "accepted";
+    } catch (const BigNumberError& e) {
+        EXPECT_EQ(e.failure(), GetParam().failure) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotNumbers, TextToFloatRefusal,
+    testing::Values(
+        BadText{"", BigFailure::InvalidInput}, BadText{"-", BigFailure::InvalidInput},
+        BadText{"1.5e", BigFailure::InvalidInput}, BadText{"1.5e-", BigFailure::InvalidInput},
+        BadText{"abc", BigFailure::InvalidInput}, BadText{"1.2.3", BigFailure::InvalidInput},
+        BadText{"+5", BigFailure::InvalidInput}, BadText{" 12", BigFailure::InvalidInput},
+        BadText{"12 ", BigFailure::InvalidInput}, BadText{".", BigFailure::InvalidInput},
+        BadText{"--1", BigFailure::InvalidInput}, BadText{"1e5x", BigFailure::InvalidInput},
+        BadText{"1.0e(5e3)", BigFailure::InvalidInput},
+        BadText{"1e99999999999999999999", BigFailure::Overflow},
+        BadText{"1e-99999999999999999999", BigFailure::Overflow},
+        BadText{"1e200000000000000000", BigFailure::Overflow},
+        BadText{"0.001e-99999999999999999", BigFailure::Overflow}));
+
+TEST(TextToFloat, ReadsWhatNtlReads) {
+    ApplyPrecision(350, 100);
+    const char* texts[] = {
+        "5.",        ".5",         "-0.25e-3",
+        "1E5",       "1e+5",       "007.500",
+        "1e8000000", "1e-8000000", "123456789012345678901234567890.123456789e-20"};
+    for (const char* t : texts) {
+        RR expected;
+        NTL::conv(expected, t);
+        EXPECT_EQ(TextToFloat(t), expected) << t;
+    }
+}
+
+TEST(TextToFloat, ZeroTakesAnyExponent) {
+    EXPECT_TRUE(IsZero(TextToFloat("0e999999999999999999999")));
+    EXPECT_TRUE(IsZero(TextToFloat("-0.000e-999999999999999999999")));
+}
+
+TEST(TextToFloat, AGiantPastedMantissaRoundsLikeTheFullText) {
+    ApplyPrecision(350, 100);
+    std::mt19937 gen(3);
+    for (int trial = 0; trial < 5; ++trial) {
+        std::string digits = "0.";
+        for (int i = 0; i < 20000; ++i) digits += static_cast<char>('0' + gen() % 10);
+        RR expected;
+        NTL::conv(expected, digits.c_str());
+        EXPECT_EQ(TextToFloat(digits), expected);
+    }
+}
+
+struct FloorCase {
+    const char* value;
+    const char* floor;
+};
+TEST(FloorToInteger, RoundsTowardMinusInfinity) {
+    ApplyPrecision(350, 100);
+    const FloorCase cases[] = {{"2.7", "2"},   {"-2.7", "-3"},
+                               {"-3", "-3"},   {"0.5", "0"},
+                               {"-0.5", "-1"}, {"1e30", "1000000000000000000000000000000"}};
+    for (const FloorCase& c : cases)
+        EXPECT_EQ(IntegerText(FloorToInteger(Read(c.value))), c.floor) << c.value;
+}
+
+TEST(FloorToInteger, RefusesAnIntegerTooLongToShow) {
+    ApplyPrecision(350, 100);
+    EXPECT_NO_THROW(FloorToInteger(Read("1e900000")));
+    try {
+        FloorToInteger(Read("1e2000000"));
+        FAIL();
+    } catch (const BigNumberError& e) {
+        EXPECT_EQ(e.failure(), BigFailure::Overflow);
+    }
+}
+
+TEST(SplitExponentText, SeparatesMantissaAndExponent) {
+    ApplyPrecision(350, 100);
+    ExponentParts p = SplitExponentText("2.5e-35663");
+    EXPECT_EQ(p.mantissa, Read("2.5"));
+    EXPECT_EQ(IntegerText(p.exponent), "-35663");
+    p = SplitExponentText("-7.25");
+    EXPECT_EQ(p.mantissa, Read("-7.25"));
+    EXPECT_EQ(IntegerText(p.exponent), "0");
+    EXPECT_EQ(IntegerText(SplitExponentText("1e+5").exponent), "5");
+    p = SplitExponentText("0.1e123456789012345678901234567890");
+    EXPECT_EQ(IntegerText(p.exponent), "123456789012345678901234567890");
+    for (const char* bad : {"1e", "1e-", "1e+", "1ex", "e5", "1.0e(2e5)", "1e5e6"})
+        EXPECT_THROW(SplitExponentText(bad), BigNumberError) << bad;
+}
+
+struct NormalizeCase {
+    const char* text;
+    const char* normal;
+};
+void PrintTo(const NormalizeCase& c, std::ostream* os) { *os << c.text; }
+
+class NormalizeTest : public testing::TestWithParam<NormalizeCase> {};
+
+TEST_P(NormalizeTest, BringsTheMantissaIntoOneToTen) {
+    EXPECT_EQ(NormalizeExponentText(GetParam().text, 350, 100), GetParam().normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mantissas, NormalizeTest,
+    testing::Values(NormalizeCase{"284.6e5", "2.846e7"}, NormalizeCase{"0.05e3", "5e1"},
+                    NormalizeCase{"10e4", "10e4"}, NormalizeCase{"1e5", "1e5"},
+                    NormalizeCase{"1.000e-7", "1.000e-7"}, NormalizeCase{"7", "7"},
+                    NormalizeCase{"0.5", "5e-1"}, NormalizeCase{"12.5e-3", "1.25e-2"},
+                    NormalizeCase{"3e-999999", "3e-999999"},
+                    NormalizeCase{"0.00000000000000000000000000000000025e10", "2.5e-24"},
+                    NormalizeCase{"25e123456789012345678901234567890",
+                                  "2.5e123456789012345678901234567891"},
+                    NormalizeCase{"0.7e-1000", "7e-1001"}));
+
+TEST(NormalizeExponentText, FarMantissasLandInOneToTen) {
+    std::string t = NormalizeExponentText("3" + std::string(5000, '0') + "e-3", 350, 100);
+    EXPECT_EQ(t, "3e4997");
+    t = NormalizeExponentText("0." + std::string(5000, '0') + "31e4", 350, 100);
+    EXPECT_EQ(t, "3.1e-4997");
+}
+
+TEST(NormalizeExponentText, RefusesAMantissaThatIsNotPositive) {
+    EXPECT_THROW(NormalizeExponentText("0e5", 350, 100), BigNumberError);
+    EXPECT_THROW(NormalizeExponentText("-2e5", 350, 100), BigNumberError);
+}
+
+}  // namespace
