@@ -59,6 +59,7 @@ inline constexpr long kMaxIntegerDigits = 1000000;
 inline constexpr long kMaxDecimalExponent = 1000000000000000L;
 
 // Working precision = max(bits, 53), output digits = max(digits, 1), for the calling thread.
+// Also makes NTL's refusals on this thread throw BigNumberError instead of ending the program.
 void ApplyPrecision(int bits, int digits);
 
 // Float text at the output digits (NTL's decimal stream output). Never throws.

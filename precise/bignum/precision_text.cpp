@@ -108,7 +108,23 @@ std::string JoinExponent(const RR& m, const ZZ& k) {
 
 }  // namespace bignum_detail
 
+namespace {
+
+// Debian's NTL is built without exceptions: a refused argument prints a message and aborts the
+// whole program. The routines check their arguments first; this catches whatever still slips
+// through, turning NTL's last word into the error the calculator shows.
+[[noreturn]] void ThrowNtlRefusal(const char* message) {
+    const std::string why = message ? message : "NTL error";
+    const bool tooLarge =
+        why.find("overflow") != std::string::npos || why.find("out of memory") != std::string::npos;
+    throw BigNumberError(tooLarge ? BigFailure::Overflow : BigFailure::InvalidInput, why);
+}
+
+}  // namespace
+
 void ApplyPrecision(int bits, int digits) {
+    // NTL keeps the handler per thread, as it keeps the precision.
+    NTL::ErrorMsgCallback = ThrowNtlRefusal;
     RR::SetPrecision(std::clamp(bits, 53, kMaxPrecisionBits));
     RR::SetOutputPrecision(std::clamp(digits, 1, kMaxOutputDigits));
 }

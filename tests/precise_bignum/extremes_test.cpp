@@ -108,3 +108,37 @@ TEST_P(Extremes, TwoArgumentRoutines) {
 INSTANTIATE_TEST_SUITE_P(Grid, Extremes, testing::Values(Precision{53, 1}, Precision{350, 100}));
 
 }  // namespace
+
+namespace {
+
+// Whatever NTL still refuses after the routines' own checks ends as an error, not as the end of
+// the program.
+TEST(NtlRefusals, BecomeErrorsOnceThePrecisionIsApplied) {
+    ApplyPrecision(350, 100);
+    struct Case {
+        std::function<void()> call;
+        BigFailure failure;
+    };
+    const Case cases[] = {
+        {[] { NTL::RR r = NTL::log(NTL::RR(-1)); }, BigFailure::InvalidInput},
+        {[] { NTL::RR r = NTL::sqrt(NTL::RR(-4)); }, BigFailure::InvalidInput},
+        {[] { NTL::RR r = NTL::to_RR(1) / NTL::RR(0); }, BigFailure::InvalidInput},
+        {[] {
+             NTL::RR r;
+             NTL::conv(r, "1e999999999999999999");
+         },
+         BigFailure::Overflow},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << "no refusal";
+        } catch (const BigNumberError& error) {
+            EXPECT_EQ(error.failure(), c.failure) << error.what();
+        }
+    }
+    // NTL goes on working afterwards.
+    EXPECT_EQ(FloatText(NTL::sqrt(NTL::to_RR(16))), "4");
+}
+
+}  // namespace
