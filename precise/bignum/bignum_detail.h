@@ -57,6 +57,12 @@ std::string JoinExponent(const NTL::RR& m, const NTL::ZZ& k);
 // Product of the integers hi, hi-1, ..., hi-count+1 (count >= 0) by a balanced product tree.
 NTL::ZZ FallingProduct(const NTL::ZZ& hi, long count, const CancelToken& cancel);
 
+// The binomial coefficient C(n, k) for 0 <= k <= n <= kPrimeBinomialLimit, exactly: the product
+// of its prime powers (Legendre's formula), far quicker than two products of k factors and their
+// quotient.
+inline constexpr long kPrimeBinomialLimit = 200000;
+NTL::ZZ BinomialByPrimes(long n, long k, const CancelToken& cancel);
+
 // log2 |x| rounded up (x != 0): x lies in [2^(m-1), 2^m).
 inline long BinaryMagnitude(const NTL::RR& x) { return x.exponent() + NumBits(x.mantissa()); }
 

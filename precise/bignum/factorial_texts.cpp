@@ -129,6 +129,8 @@ ExponentParts FactorialParts(const ZZ& n, int bits, int digits, const CancelToke
 // Operands too large for exact products take that running product in big floats.
 std::string CombinationProduct(const ZZ& n, long k, const CancelToken& cancel) {
     return Guarded([&] {
+        if (n <= kPrimeBinomialLimit)
+            return FloatText(NTL::conv<RR>(BinomialByPrimes(NTL::conv<long>(n), k, cancel)));
         if (k * NumBits(n) <= kMaxProductBits) {
             ZZ exact = FallingProduct(n, k, cancel) / FallingProduct(ZZ(k), k, cancel);
             return FloatText(NTL::conv<RR>(exact));
@@ -167,6 +169,30 @@ ZZ FallingProduct(const ZZ& hi, long count, const CancelToken& cancel) {
     } else {
         for (long i = 0; i < count; ++i) leaves.push_back(hi - i);
     }
+    return ProductOf(std::move(leaves), cancel);
+}
+
+ZZ BinomialByPrimes(long n, long k, const CancelToken& cancel) {
+    std::vector<char> composite(static_cast<size_t>(n) + 1, 0);
+    std::vector<ZZ> leaves;
+    long word = 1;
+    for (long p = 2; p <= n; ++p) {
+        if (composite[p]) continue;
+        if ((p & 1023) == 1023 || p == 2) cancel.Check();
+        for (long m = p * p; m <= n; m += p) composite[m] = 1;
+        // The power of p in n! / (k! (n - k)!): one for each carry when adding k and n - k in
+        // base p.
+        long exponent = 0;
+        for (long q = p; q <= n; q *= p) exponent += n / q - k / q - (n - k) / q;
+        for (; exponent > 0; --exponent) {
+            if (word > LONG_MAX / p) {
+                leaves.emplace_back(word);
+                word = 1;
+            }
+            word *= p;
+        }
+    }
+    leaves.emplace_back(word);
     return ProductOf(std::move(leaves), cancel);
 }
 

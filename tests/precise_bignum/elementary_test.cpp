@@ -139,3 +139,21 @@ TEST(ArcTanCore, SameDigitsAsTheTermByTermSeries) {
 }
 
 }  // namespace
+
+namespace {
+
+// The prime-power route gives exactly the quotient of the two falling products it replaces.
+TEST(BinomialByPrimes, EqualsTheQuotientOfFallingProducts) {
+    using namespace bignum_detail;
+    const long ns[] = {0, 1, 2, 3, 10, 64, 97, 1000, 4099, 19996, 65536, kPrimeBinomialLimit};
+    for (long n : ns) {
+        for (long k : {0L, 1L, 2L, n / 3, n / 2, n}) {
+            if (k > n || k > 9998) continue;
+            const NTL::ZZ expected = FallingProduct(NTL::ZZ(n), k, CancelToken::Never()) /
+                                     FallingProduct(NTL::ZZ(k), k, CancelToken::Never());
+            EXPECT_EQ(BinomialByPrimes(n, k, CancelToken::Never()), expected) << n << " " << k;
+        }
+    }
+}
+
+}  // namespace
