@@ -92,6 +92,16 @@ std::optional<BaseValue> ProgrammerModel::ReadDisplay() {
     return std::nullopt;
 }
 
+std::optional<BaseValue> ProgrammerModel::ReadOperand() {
+    if (ErrorShown()) {
+        Beep();
+        return std::nullopt;
+    }
+    std::optional<BaseValue> shown = ReadDisplay();
+    if (!shown) Beep();
+    return shown;
+}
+
 void ProgrammerModel::Show(const BaseValue& v) { display = v.TextFor(base); }
 
 void ProgrammerModel::ShowLabels(const BaseValue& v) {
@@ -224,30 +234,16 @@ void ProgrammerModel::OnBackspace() {
 }
 
 void ProgrammerModel::OnToggleSign() {
-    if (ErrorShown()) {
-        Beep();
-        return;
-    }
-    const std::optional<BaseValue> shown = ReadDisplay();
-    if (!shown) {
-        Beep();
-        return;
-    }
+    const std::optional<BaseValue> shown = ReadOperand();
+    if (!shown) return;
     const BaseValue v = Negate(*shown);
     Show(v);
     ShowLabels(v);
 }
 
 void ProgrammerModel::OnUnary(UnaryOp op) {
-    if (ErrorShown()) {
-        Beep();
-        return;
-    }
-    const std::optional<BaseValue> shown = ReadDisplay();
-    if (!shown) {
-        Beep();
-        return;
-    }
+    const std::optional<BaseValue> shown = ReadOperand();
+    if (!shown) return;
     // The value as displayed, so a grouped binary text keeps its spaces: "NOT(0101 )".
     expression = wxString(Word(op)) + "(" + shown->TextFor(base) + ")";
     const BaseValue v = Apply(op, *shown);
@@ -256,15 +252,8 @@ void ProgrammerModel::OnUnary(UnaryOp op) {
 }
 
 void ProgrammerModel::OnMemoryStore(bool negated) {
-    if (ErrorShown()) {
-        Beep();
-        return;
-    }
-    const std::optional<BaseValue> shown = ReadDisplay();
-    if (!shown) {
-        Beep();
-        return;
-    }
+    const std::optional<BaseValue> shown = ReadOperand();
+    if (!shown) return;
     memory = negated ? Negate(*shown) : *shown;
     memoryStored = true;
 }

@@ -59,6 +59,9 @@ class ProgrammerModel {
     // The display's number in the current base; on text that is none, the display shows
     // ERROR_INVALID_INPUT and the result is empty.
     std::optional<BaseValue> ReadDisplay();
+    // The display for a key that reads it; nothing, with the bell, while an error is shown or the
+    // text is no number of the base.
+    std::optional<BaseValue> ReadOperand();
     void Show(const BaseValue& v);
     void ShowLabels(const BaseValue& v);
     // v's text in `textBase` as the expression line writes it: binary text without its spaces.
