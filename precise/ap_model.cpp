@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <exception>
 #include <new>
 #include <string>
 
@@ -49,6 +50,18 @@ wxString Text(const std::string& text) { return wxString::FromUTF8(text); }
 
 wxString ErrorText(const BigNumberError& error) {
     return error.failure() == BigFailure::Overflow ? kErrorOverflow : kErrorInvalidInput;
+}
+
+// The error text for a failure caught by catch (...). Anything that is no computing failure (a
+// cancellation) goes on up.
+wxString FailureText(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const BigNumberError& error) {
+        return ErrorText(error);
+    } catch (const std::bad_alloc&) {
+        return kErrorOverflow;
+    }
 }
 
 enum class Reading { Number, Zero, NotANumber, TooLarge };
@@ -209,12 +222,6 @@ bool ApModel::Press(int id, const CancelToken& cancel) {
             return true;
         }
         return false;
-    } catch (const BigNumberError& error) {
-        ShowError(ErrorText(error));
-        return true;
-    } catch (const std::bad_alloc&) {
-        ShowError(kErrorOverflow);
-        return true;
     } catch (const OperationCancelled&) {
         operand_ = operand;
         memory_ = memory;
@@ -230,6 +237,9 @@ bool ApModel::Press(int id, const CancelToken& cancel) {
         request_ = ApRequest::None;
         cancelled_ = true;
         return true;
+    } catch (...) {
+        ShowError(FailureText(std::current_exception()));
+        return true;
     }
 }
 
@@ -238,10 +248,8 @@ bool ApModel::Key(int code) {
     if (!key) return false;
     try {
         RunAction(key->action, key->arg, CancelToken::Never());
-    } catch (const BigNumberError& error) {
-        ShowError(ErrorText(error));
-    } catch (const std::bad_alloc&) {
-        ShowError(kErrorOverflow);
+    } catch (...) {
+        ShowError(FailureText(std::current_exception()));
     }
     return true;
 }
@@ -564,10 +572,8 @@ wxString ApModel::BinaryResult(const RR& x, const CancelToken& cancel) {
                 return Text(
                     IntegerText(NTL::abs(FloorToInteger(operand_)) ^ NTL::abs(FloorToInteger(x))));
         }
-    } catch (const BigNumberError& error) {
-        return ErrorText(error);
-    } catch (const std::bad_alloc&) {
-        return kErrorOverflow;
+    } catch (...) {
+        return FailureText(std::current_exception());
     }
     return Text(FloatText(x));
 }
@@ -638,10 +644,8 @@ void ApModel::TrigFunction(int kind, const CancelToken& cancel) {
                 ShowFloat((x / Pi()) * 180);
                 break;
         }
-    } catch (const BigNumberError& error) {
-        ShowError(ErrorText(error));
-    } catch (const std::bad_alloc&) {
-        ShowError(kErrorOverflow);
+    } catch (...) {
+        ShowError(FailureText(std::current_exception()));
     }
     AppendHistory(false);
 }
@@ -705,10 +709,8 @@ void ApModel::MathFunction(int kind, const CancelToken& cancel) {
                 ShowInteger(-(FloorToInteger(x) + 1));
                 break;
         }
-    } catch (const BigNumberError& error) {
-        ShowError(ErrorText(error));
-    } catch (const std::bad_alloc&) {
-        ShowError(kErrorOverflow);
+    } catch (...) {
+        ShowError(FailureText(std::current_exception()));
     }
     AppendHistory(false);
 }
@@ -833,10 +835,8 @@ void ApModel::NumberTool(int id, const RR& x, const CancelToken& cancel) {
                 break;
             }
         }
-    } catch (const BigNumberError& error) {
-        ShowError(ErrorText(error));
-    } catch (const std::bad_alloc&) {
-        ShowError(kErrorOverflow);
+    } catch (...) {
+        ShowError(FailureText(std::current_exception()));
     }
     elapsedMs_ = static_cast<uint32_t>(NowMs() - start);
     AppendHistory(false);

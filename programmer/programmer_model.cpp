@@ -170,35 +170,30 @@ void ProgrammerModel::Compute() {
 }
 
 void ProgrammerModel::OnBinaryOperator(BinaryOp op) {
-    if (ErrorShown()) {
-        Beep();
-        return;
-    }
-    Compute();
-    if (ErrorShown()) {
-        Beep();
-        return;
-    }
-    Show(result);
-    ShowLabels(result);
+    if (!ComputeAndShow()) return;
     // The display now holds result's text, which reads back as result.
     operand = result;
     newEntry = true;
     pendingOp = op;
 }
 
-void ProgrammerModel::OnEquals() {
+bool ProgrammerModel::ComputeAndShow() {
     if (ErrorShown()) {
         Beep();
-        return;
+        return false;
     }
     Compute();
     if (ErrorShown()) {
         Beep();
-        return;
+        return false;
     }
     Show(result);
     ShowLabels(result);
+    return true;
+}
+
+void ProgrammerModel::OnEquals() {
+    if (!ComputeAndShow()) return;
     pendingOp.reset();
 }
 

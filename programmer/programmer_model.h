@@ -62,6 +62,9 @@ class ProgrammerModel {
     // The display for a key that reads it; nothing, with the bell, while an error is shown or the
     // text is no number of the base.
     std::optional<BaseValue> ReadOperand();
+    // Applies the pending operation and shows its result; false, with the bell, when an error is
+    // shown before or after.
+    bool ComputeAndShow();
     void Show(const BaseValue& v);
     void ShowLabels(const BaseValue& v);
     // v's text in `textBase` as the expression line writes it: binary text without its spaces.
