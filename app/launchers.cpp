@@ -2,11 +2,12 @@
 
 #include "base_calc.h"
 #include "convertor_calc.h"
+#include "scientific_calc.h"
 #include "standard_calc.h"
 
 const Launcher LAUNCHERS[5] = {
     {1000, "StanCalc", "Standard", "Standard Calculator", CreateStandard},
-    {1001, "SciCalc", "Scientific", "Scientific Calculator", nullptr},
+    {1001, "SciCalc", "Scientific", "Scientific Calculator", CreateScientific},
     {1002, "ConvertorCalc", "Convertor", "Convertor Calculator", CreateConvertor},
     {1003, "BascCalc", "Programmer", "Programmer Calculator", CreateProgrammer},
     {1004, "ApCalc", "Precise", "AP Calculator", nullptr},

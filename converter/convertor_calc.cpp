@@ -2,16 +2,11 @@
 
 #include <wx/arrstr.h>
 #include <wx/menu.h>
-#include <wx/sizer.h>
-#include <wx/utils.h>
 
 #include "display_io.h"
-#include "keypad_gui.h"
-#include "life_cycle.h"
 
 namespace {
 
-const wxColour BACKGROUND(240, 240, 240);
 const wxSize LIST_SIZE(150, 25);
 const wxSize FIELD_SIZE(280, 50);
 
@@ -26,7 +21,7 @@ wxNumText* MakeField(wxWindow* parent, int id) {
     auto* field = new wxNumText(parent, id, "0", wxDefaultPosition, FIELD_SIZE,
                                 wxTE_RICH | wxTE_LEFT | wxBORDER_NONE);
     field->SetFont(wxFont(28, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    field->SetBackgroundColour(BACKGROUND);
+    field->SetBackgroundColour(CalcFrame::BACKGROUND);
     return field;
 }
 
@@ -38,17 +33,7 @@ wxArrayString Strings(const std::vector<wxString>& texts) {
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(ConvertorCalc, wxFrame)
-    EVT_CLOSE(ConvertorCalc::CloseToHome)
-wxEND_EVENT_TABLE()
-
-ConvertorCalc::ConvertorCalc(const wxString& title)
-    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(440, 570),
-              wxDEFAULT_FRAME_STYLE) {
-    SetFrameIcon(this, 3);
-    SetBackgroundColour(BACKGROUND);
-    // On GTK the focused child gets the key-down events, so the frame listens before it does.
-    Bind(wxEVT_CHAR_HOOK, &ConvertorCalc::OnKeyDown, this);
+ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3) {
     SetMenuBar(new wxMenuBar);
 
     categoryList = MakeList(this, CONVERTOR_CATEGORY_LIST);
@@ -66,15 +51,11 @@ ConvertorCalc::ConvertorCalc(const wxString& title)
     column->Add(lowerField, 0, wxEXPAND | wxALL, 5);
     column->Add(lowerUnitList, 0, wxALIGN_CENTER_HORIZONTAL);
 
-    auto* grid = new wxGridSizer(5, 3, 0, 0);
     std::vector<KeySpec> keys;
     for (const ConvertorKey& key : CONVERTOR_KEYS) keys.push_back(key.key);
-    buttons = BuildKeypad(this, grid, keys.data(), keys.size(),
-                          wxFont(18, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
-    column->Add(grid, 1, wxEXPAND | wxALL, 5);
+    AddKeypad(column, 5, 3, keys, 18);
     SetSizer(column);
 
-    Bind(wxEVT_BUTTON, &ConvertorCalc::OnButton, this, keys.front().id, keys.back().id);
     Bind(wxEVT_CHOICE, &ConvertorCalc::OnList, this, CONVERTOR_CATEGORY_LIST,
          CONVERTOR_LOWER_UNIT_LIST);
     // Mouse events do not travel up to the frame, so each field gets its own handler.
@@ -95,7 +76,7 @@ void ConvertorCalc::TakeTypedText() {
         model_.SetFieldText(ConvertorField::Lower, lowerField->GetValue());
 }
 
-void ConvertorCalc::ShowModel() {
+void ConvertorCalc::ShowModelTexts() {
     if (shownCategory_ != model_.Category()) {
         const wxArrayString names = Strings(model_.Units().unitNames);
         upperUnitList->Set(names);
@@ -107,59 +88,36 @@ void ConvertorCalc::ShowModel() {
     lowerUnitList->SetSelection(model_.LowerUnit());
     ShowText(upperField, model_.UpperText());
     ShowText(lowerField, model_.LowerText());
-    EnableKeys(buttons, model_.DisabledKeys());
-    for (; bellsRung_ < model_.Bells(); ++bellsRung_) wxBell();
-    FocusFrame(this);
-}
-
-void ConvertorCalc::OnButton(wxCommandEvent& event) {
-    TakeTypedText();
-    model_.Press(event.GetId());
-    ShowModel();
 }
 
 void ConvertorCalc::OnList(wxCommandEvent& event) {
-    TakeTypedText();
     const int choice = event.GetSelection();
-    switch (event.GetId()) {
-        case CONVERTOR_CATEGORY_LIST:
-            model_.SelectCategory(choice);
-            break;
-        case CONVERTOR_UPPER_UNIT_LIST:
-            model_.SelectUpperUnit(choice);
-            break;
-        case CONVERTOR_LOWER_UNIT_LIST:
-            model_.SelectLowerUnit(choice);
-            break;
-    }
-    ShowModel();
+    const int list = event.GetId();
+    RunEvent([this, choice, list] {
+        switch (list) {
+            case CONVERTOR_CATEGORY_LIST:
+                model_.SelectCategory(choice);
+                break;
+            case CONVERTOR_UPPER_UNIT_LIST:
+                model_.SelectUpperUnit(choice);
+                break;
+            case CONVERTOR_LOWER_UNIT_LIST:
+                model_.SelectLowerUnit(choice);
+                break;
+        }
+    });
 }
 
-void ConvertorCalc::OnKeyDown(wxKeyEvent& event) {
-    // Keys the converter does not use pass on silently.
-    if (!ConvertorIdForKeyCode(event.GetKeyCode())) {
-        event.Skip();
-        return;
-    }
-    TakeTypedText();
-    model_.Key(event.GetKeyCode());
-    ShowModel();
-}
+bool ConvertorCalc::TakesKey(int code) const { return ConvertorIdForKeyCode(code) != 0; }
 
 // A click only chooses the input field: it is not skipped, so the field shows no caret and its
 // text is not selected.
 void ConvertorCalc::OnUpperFieldClick(wxMouseEvent&) {
-    TakeTypedText();
-    model_.ClickField(ConvertorField::Upper);
-    ShowModel();
+    RunEvent([this] { model_.ClickField(ConvertorField::Upper); });
 }
 
 void ConvertorCalc::OnLowerFieldClick(wxMouseEvent&) {
-    TakeTypedText();
-    model_.ClickField(ConvertorField::Lower);
-    ShowModel();
+    RunEvent([this] { model_.ClickField(ConvertorField::Lower); });
 }
-
-void ConvertorCalc::CloseToHome(wxCloseEvent&) { ::CloseToHome(this); }
 
 wxFrame* CreateConvertor(const wxString& title) { return new ConvertorCalc(title); }

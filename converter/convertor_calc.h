@@ -2,16 +2,12 @@
 // keypad of 15 keys.
 #pragma once
 
-#include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/frame.h>
 
-#include <vector>
-
+#include "calc_frame.h"
 #include "convertor_model.h"
-#include "num_text.h"
 
-class ConvertorCalc : public wxFrame {
+class ConvertorCalc : public CalcFrame {
   public:
     explicit ConvertorCalc(const wxString& title);
 
@@ -20,25 +16,22 @@ class ConvertorCalc : public wxFrame {
     wxChoice* upperUnitList;
     wxNumText* lowerField;
     wxChoice* lowerUnitList;
-    std::vector<wxButton*> buttons;  // keypad order, ids 1185 to 1199
 
   private:
-    void OnButton(wxCommandEvent& event);
     void OnList(wxCommandEvent& event);
-    void OnKeyDown(wxKeyEvent& event);
     void OnUpperFieldClick(wxMouseEvent& event);
     void OnLowerFieldClick(wxMouseEvent& event);
-    void CloseToHome(wxCloseEvent& event);
-    // The model's texts, lists, key states and bells into the controls; the focus back to the
-    // frame.
-    void ShowModel();
-    void TakeTypedText();
+    void TakeTypedText() override;
+    void ShowModelTexts() override;
+    int ModelBells() const override { return static_cast<int>(model_.Bells()); }
+    std::vector<int> ModelDisabledIds() const override { return model_.DisabledKeys(); }
+    void PressId(int id) override { model_.Press(id); }
+    void PressKeyCode(int code) override { model_.Key(code); }
+    // Keys the converter does not use pass on silently.
+    bool TakesKey(int code) const override;
 
     ConvertorModel model_;
     int shownCategory_ = -1;  // the category whose units the unit lists hold
-    long bellsRung_ = 0;
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 // What the home window's Convertor launcher creates (not shown yet).

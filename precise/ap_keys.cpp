@@ -104,21 +104,19 @@ const ApKeyCode AP_KEY_CODES[] = {
 };
 const size_t AP_KEY_CODE_COUNT = sizeof(AP_KEY_CODES) / sizeof(AP_KEY_CODES[0]);
 
-const char* const AP_MENUS[5] = {"&File", "&Constants", "&Units", "Misc", "&Help"};
-
 const ApMenuItem AP_MENU_ITEMS[12] = {
-    {1501, "&File", "Save Result", ApMenuAction::SaveResult},
-    {1502, "&File", "Show History", ApMenuAction::ShowHistory},
-    {1503, "&File", "Exit", ApMenuAction::Exit},
-    {kToolRandom, "Misc", "Random", ApMenuAction::Tool},
-    {kToolIsPrime, "Misc", "Is Prime ?", ApMenuAction::Tool},
-    {kToolNextPrime, "Misc", "Next Prime", ApMenuAction::Tool},
-    {kToolPreviousPrime, "Misc", "Previous Prime", ApMenuAction::Tool},
-    {kToolFactor, "Misc", "Find A Factor", ApMenuAction::Tool},
-    {kToolFactors, "Misc", "Find All Factors", ApMenuAction::Tool},
-    {kToolIsMersenne, "Misc", "Is Mersenne Prime ?", ApMenuAction::Tool},
-    {kToolRandomPrime, "Misc", "Generate Random Prime", ApMenuAction::Tool},
-    {1576, "&Help", "About", ApMenuAction::About},
+    {1501, ApMenuAction::SaveResult},
+    {1502, ApMenuAction::ShowHistory},
+    {1503, ApMenuAction::Exit},
+    {kToolRandom, ApMenuAction::Tool},
+    {kToolIsPrime, ApMenuAction::Tool},
+    {kToolNextPrime, ApMenuAction::Tool},
+    {kToolPreviousPrime, ApMenuAction::Tool},
+    {kToolFactor, ApMenuAction::Tool},
+    {kToolFactors, ApMenuAction::Tool},
+    {kToolIsMersenne, ApMenuAction::Tool},
+    {kToolRandomPrime, ApMenuAction::Tool},
+    {1576, ApMenuAction::About},
 };
 // clang-format on
 

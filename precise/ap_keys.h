@@ -58,16 +58,12 @@ enum class ApMenuAction {
     Tool,  // a number-theory tool of the Misc menu
 };
 
+// What each File, Misc and Help item of the shared menu table (calc_menus.h) runs here.
 struct ApMenuItem {
     int id;
-    const char* menu;  // "&File", "Misc" or "&Help"
-    const char* text;
     ApMenuAction action;
 };
 extern const ApMenuItem AP_MENU_ITEMS[12];
-
-// The menu bar's menus in order; constants and units fill "&Constants" and "&Units".
-extern const char* const AP_MENUS[5];
 
 const ApMenuItem* FindApMenuItem(int id);
 

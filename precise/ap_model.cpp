@@ -234,7 +234,7 @@ bool ApModel::Press(int id, const CancelToken& cancel) {
         newEntry_ = newEntry;
         memoryStored_ = memoryStored;
         elapsedMs_ = elapsedMs;
-        request_ = ApRequest::None;
+        request_ = CalcRequest::None;
         cancelled_ = true;
         return true;
     } catch (...) {
@@ -327,9 +327,9 @@ std::vector<int> ApModel::DisabledKeys() const {
     return {kApMemoryClearId, kApMemoryRecallId};
 }
 
-ApRequest ApModel::TakeRequest() {
-    const ApRequest request = request_;
-    request_ = ApRequest::None;
+CalcRequest ApModel::TakeRequest() {
+    const CalcRequest request = request_;
+    request_ = CalcRequest::None;
     return request;
 }
 
@@ -725,16 +725,16 @@ void ApModel::MenuCommand(int id, const CancelToken& cancel) {
         // cannot be computed with can still be saved.
         switch (item->action) {
             case ApMenuAction::SaveResult:
-                request_ = ApRequest::SaveResult;
+                request_ = CalcRequest::SaveResult;
                 break;
             case ApMenuAction::ShowHistory:
-                request_ = ApRequest::ShowHistory;
+                request_ = CalcRequest::ShowHistory;
                 break;
             case ApMenuAction::Exit:
-                request_ = ApRequest::Exit;
+                request_ = CalcRequest::Exit;
                 break;
             case ApMenuAction::About:
-                request_ = ApRequest::About;
+                request_ = CalcRequest::About;
                 break;
             case ApMenuAction::Tool: {
                 RR x;

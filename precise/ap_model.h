@@ -12,16 +12,8 @@
 #include <vector>
 
 #include "ap_keys.h"
+#include "calc_menus.h"
 #include "cancel.h"
-
-// What the window does on the model's behalf after a menu command.
-enum class ApRequest {
-    None,
-    SaveResult,   // save Expression() and Display() as a result file
-    ShowHistory,  // open a history window on History()
-    Exit,         // close the window
-    About,        // show the About box
-};
 
 class ApModel {
   public:
@@ -53,7 +45,7 @@ class ApModel {
     bool LastCancelled() const { return cancelled_; }
 
     // The request left by the last menu command, cleared by taking it.
-    ApRequest TakeRequest();
+    CalcRequest TakeRequest();
 
   private:
     // The operation of a button or keyboard key.
@@ -112,7 +104,7 @@ class ApModel {
     wxString timeLabel_ = "0 msec";
 
     int bells_ = 0;
-    ApRequest request_ = ApRequest::None;
+    CalcRequest request_ = CalcRequest::None;
     bool cancelled_ = false;
 };
 

@@ -1,18 +1,12 @@
 #include "base_calc.h"
 
 #include <wx/menu.h>
-#include <wx/sizer.h>
-#include <wx/utils.h>
 
-#include "calc_lines.h"
 #include "display_io.h"
-#include "keypad_gui.h"
-#include "life_cycle.h"
 #include "programmer_keys.h"
 
 namespace {
 
-const wxColour BACKGROUND(240, 240, 240);
 // Typing into the display stops at this length; the keys write longer texts ("ERROR: ...", 64-bit
 // patterns), which the control's own maximum length would cut on GTK.
 const long TYPING_LIMIT = 14;
@@ -22,23 +16,11 @@ const int LABEL_GAP = 6;
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(BaseCalc, wxFrame)
-    EVT_CLOSE(BaseCalc::CloseToHome)
-wxEND_EVENT_TABLE()
-
-BaseCalc::BaseCalc(const wxString& title)
-    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(440, 570),
-              wxDEFAULT_FRAME_STYLE) {
-    SetFrameIcon(this, 4);
-    SetBackgroundColour(BACKGROUND);
-    // On GTK the focused child gets the key-down events, so the frame listens before it does.
-    Bind(wxEVT_CHAR_HOOK, &BaseCalc::OnKeyDown, this);
+BaseCalc::BaseCalc(const wxString& title) : CalcFrame(title, 4) {
     SetMenuBar(new wxMenuBar);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    const CalcLines lines = AddCalcLines(this, column, BACKGROUND, TYPING_LIMIT);
-    expressionLine = lines.expressionLine;
-    display = lines.display;
+    AddCalcLines(column, TYPING_LIMIT);
 
     const wxString choices[NUMBER_BASE_COUNT] = {"HEX", "DEC", "OCT", "BIN"};
     baseSelector = new wxRadioBox(this, PROGRAMMER_BASE_ID, "BASE", wxDefaultPosition,
@@ -57,13 +39,9 @@ BaseCalc::BaseCalc(const wxString& title)
     row->Add(labelColumn);
     column->Add(row);
 
-    auto* grid = new wxGridSizer(7, 6, 0, 0);
     std::vector<KeySpec> keys;
     for (const ProgrammerKey& key : PROGRAMMER_KEYS) keys.push_back(key.key);
-    buttons = BuildKeypad(this, grid, keys.data(), keys.size(),
-                          wxFont(15, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
-    Bind(wxEVT_BUTTON, &BaseCalc::OnButton, this, keys.front().id, keys.back().id);
-    column->Add(grid, 1, wxEXPAND | wxALL, 5);
+    AddKeypad(column, 7, 6, keys, 15);
     SetSizer(column);
 
     Centre(wxBOTH);
@@ -74,41 +52,18 @@ void BaseCalc::TakeTypedText() {
     if (display->GetValue() != model_.Display()) model_.Type(display->GetValue());
 }
 
-void BaseCalc::ShowModel() {
+void BaseCalc::ShowModelTexts() {
     ShowText(display, model_.Display());
     ShowText(expressionLine, model_.Expression());
     for (int i = 0; i < NUMBER_BASE_COUNT; ++i) {
         const wxString& label = model_.Label(static_cast<NumberBase>(i));
         if (radixLabels[i]->GetLabel() != label) radixLabels[i]->SetLabel(label);
     }
-    EnableKeys(buttons, model_.DisabledIds());
-    for (; bellsRung_ < model_.Bells(); ++bellsRung_) wxBell();
-    FocusFrame(this);
-}
-
-void BaseCalc::OnButton(wxCommandEvent& event) {
-    TakeTypedText();
-    model_.Press(event.GetId());
-    ShowModel();
 }
 
 void BaseCalc::OnBaseSelected(wxCommandEvent& event) {
-    TakeTypedText();
-    model_.OnBaseChange(static_cast<NumberBase>(event.GetSelection()));
-    ShowModel();
+    const auto base = static_cast<NumberBase>(event.GetSelection());
+    RunEvent([this, base] { model_.OnBaseChange(base); });
 }
-
-void BaseCalc::OnKeyDown(wxKeyEvent& event) {
-    // Someone typing into the display edits it there; the next key or click hands it over.
-    if (FindFocus() == display) {
-        event.Skip();
-        return;
-    }
-    TakeTypedText();
-    model_.Key(event.GetKeyCode());
-    ShowModel();
-}
-
-void BaseCalc::CloseToHome(wxCloseEvent&) { ::CloseToHome(this); }
 
 wxFrame* CreateProgrammer(const wxString& title) { return new BaseCalc(title); }

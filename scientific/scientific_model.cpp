@@ -158,16 +158,16 @@ void ScientificModel::Run(ScientificOp op, int arg) {
             EqualsKey();
             break;
         case ScientificOp::SaveResult:
-            request_ = ScientificRequest::SaveResult;
+            request_ = CalcRequest::SaveResult;
             break;
         case ScientificOp::ShowHistory:
-            request_ = ScientificRequest::ShowHistory;
+            request_ = CalcRequest::ShowHistory;
             break;
         case ScientificOp::Exit:
-            request_ = ScientificRequest::Exit;
+            request_ = CalcRequest::Exit;
             break;
         case ScientificOp::About:
-            request_ = ScientificRequest::About;
+            request_ = CalcRequest::About;
             break;
         case ScientificOp::Random:
             RandomTool();
@@ -178,9 +178,9 @@ void ScientificModel::Run(ScientificOp op, int arg) {
     }
 }
 
-ScientificRequest ScientificModel::TakeRequest() {
-    const ScientificRequest request = request_;
-    request_ = ScientificRequest::None;
+CalcRequest ScientificModel::TakeRequest() {
+    const CalcRequest request = request_;
+    request_ = CalcRequest::None;
     return request;
 }
 

@@ -7,10 +7,9 @@
 
 #include <vector>
 
+#include "calc_menus.h"
 #include "scientific_tables.h"
 
-// What a menu command asks of the window beyond the texts it shows.
-enum class ScientificRequest { None, SaveResult, ShowHistory, Exit, About };
 
 class ScientificModel {
   public:
@@ -55,8 +54,8 @@ class ScientificModel {
 
     // The request of the last menu command, cleared when taken. "Save Result" writes
     // ResultText(expression(), display()).
-    ScientificRequest TakeRequest();
-    ScientificRequest PendingRequest() const { return request_; }
+    CalcRequest TakeRequest();
+    CalcRequest PendingRequest() const { return request_; }
 
   private:
     void Run(ScientificOp op, int arg);
@@ -82,5 +81,5 @@ class ScientificModel {
     wxString expression_;
     bool memoryEnabled_ = false;
     int bells_ = 0;
-    ScientificRequest request_ = ScientificRequest::None;
+    CalcRequest request_ = CalcRequest::None;
 };

@@ -102,25 +102,17 @@ const ScientificKeyCode SCIENTIFIC_KEY_CODES[25] = {
     {385, ScientificOp::Clear, 0},     // WXK_NUMPAD_DELETE
 };
 
-const char* const SCIENTIFIC_MENU_TITLES[5] = {"&File", "&Constants", "&Units", "Misc", "&Help"};
-
-const ScientificMenuItem SCIENTIFIC_FILE_MENU[3] = {
-    {1501, "Save Result", ScientificOp::SaveResult, 0},
-    {1502, "Show History", ScientificOp::ShowHistory, 0},
-    {1503, "Exit", ScientificOp::Exit, 0},
-};
-
-const ScientificMenuItem SCIENTIFIC_MISC_MENU[6] = {
-    {1570, "Random", ScientificOp::Random, 0},
-    {1571, "Is Prime ?", ScientificOp::NumberTool, IS_PRIME},
-    {1572, "Next Prime", ScientificOp::NumberTool, NEXT_PRIME},
-    {1573, "Previous Prime", ScientificOp::NumberTool, PREVIOUS_PRIME},
-    {1574, "Find A Factor", ScientificOp::NumberTool, FIND_FACTOR},
-    {1575, "Find All Factors", ScientificOp::NumberTool, FIND_ALL_FACTORS},
-};
-
-const ScientificMenuItem SCIENTIFIC_HELP_MENU[1] = {
-    {1576, "About", ScientificOp::About, 0},
+const ScientificMenuItem SCIENTIFIC_MENU_ITEMS[10] = {
+    {1501, ScientificOp::SaveResult, 0},
+    {1502, ScientificOp::ShowHistory, 0},
+    {1503, ScientificOp::Exit, 0},
+    {1570, ScientificOp::Random, 0},
+    {1571, ScientificOp::NumberTool, IS_PRIME},
+    {1572, ScientificOp::NumberTool, NEXT_PRIME},
+    {1573, ScientificOp::NumberTool, PREVIOUS_PRIME},
+    {1574, ScientificOp::NumberTool, FIND_FACTOR},
+    {1575, ScientificOp::NumberTool, FIND_ALL_FACTORS},
+    {1576, ScientificOp::About, 0},
 };
 
 const ScientificKey* FindScientificKey(int id) {
@@ -136,11 +128,7 @@ const ScientificKeyCode* FindScientificKeyCode(int code) {
 }
 
 const ScientificMenuItem* FindScientificMenuItem(int id) {
-    for (const ScientificMenuItem& item : SCIENTIFIC_FILE_MENU)
-        if (item.id == id) return &item;
-    for (const ScientificMenuItem& item : SCIENTIFIC_MISC_MENU)
-        if (item.id == id) return &item;
-    for (const ScientificMenuItem& item : SCIENTIFIC_HELP_MENU)
+    for (const ScientificMenuItem& item : SCIENTIFIC_MENU_ITEMS)
         if (item.id == id) return &item;
     return nullptr;
 }

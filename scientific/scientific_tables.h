@@ -43,9 +43,9 @@ struct ScientificKeyCode {
     int arg;
 };
 
+// What each File, Misc and Help item of the shared menu table (calc_menus.h) runs here.
 struct ScientificMenuItem {
     int id;
-    const char* text;
     ScientificOp op;
     int arg;
 };
@@ -63,12 +63,7 @@ constexpr int SCIENTIFIC_LAST_MENU_ID = 1576;
 extern const ScientificKey SCIENTIFIC_KEYS[56];
 extern const ScientificKeyCode SCIENTIFIC_KEY_CODES[25];
 
-// Menu bar titles in order; the Constants and Units menus take their items from
-// constant_table.h.
-extern const char* const SCIENTIFIC_MENU_TITLES[5];
-extern const ScientificMenuItem SCIENTIFIC_FILE_MENU[3];
-extern const ScientificMenuItem SCIENTIFIC_MISC_MENU[6];
-extern const ScientificMenuItem SCIENTIFIC_HELP_MENU[1];
+extern const ScientificMenuItem SCIENTIFIC_MENU_ITEMS[10];
 
 const ScientificKey* FindScientificKey(int id);
 const ScientificKeyCode* FindScientificKeyCode(int code);

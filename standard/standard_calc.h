@@ -1,35 +1,22 @@
 // The standard calculator's window: an expression line, the display and 28 keys.
 #pragma once
 
-#include <wx/button.h>
-#include <wx/frame.h>
-#include <wx/textctrl.h>
-
-#include <vector>
-
-#include "num_text.h"
+#include "calc_frame.h"
 #include "standard_model.h"
 
-class StandardCalc : public wxFrame {
+class StandardCalc : public CalcFrame {
   public:
     explicit StandardCalc(const wxString& title);
 
-    wxTextCtrl* expressionLine;
-    wxNumText* display;
-    std::vector<wxButton*> buttons;  // keypad order, ids 1030 to 1057
-
   private:
-    void OnButton(wxCommandEvent& event);
-    void OnKeyDown(wxKeyEvent& event);
-    void CloseToHome(wxCloseEvent& event);
-    // The model's texts, key states and bells into the controls; the focus back to the frame.
-    void ShowModel();
-    void TakeTypedText();
+    void TakeTypedText() override;
+    void ShowModelTexts() override;
+    int ModelBells() const override { return model_.Bells(); }
+    std::vector<int> ModelDisabledIds() const override { return model_.DisabledIds(); }
+    void PressId(int id) override { model_.Press(id); }
+    void PressKeyCode(int code) override { model_.Key(code); }
 
     StandardModel model_;
-    int bellsRung_ = 0;
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 // What the home window's Standard launcher creates (not shown yet).

@@ -121,7 +121,7 @@ std::vector<Setup> Commands() {
         if (item.id == kToolFactors) tokens = "type:18446743979220271189";
         if (item.id == kToolIsMersenne) tokens = "type:74207281";
         if (item.id == kToolRandomPrime) tokens = "type:1000";
-        setups.push_back({item.text, tokens, item.id});
+        setups.push_back({FindCalcMenuItem(item.id)->text, tokens, item.id});
     }
     setups.push_back({"Find All Factors 360", "type:360", kToolFactors});
     setups.push_back({"Generate Random Prime 1000 bits", "type:1e301", kToolRandomPrime});

@@ -288,19 +288,19 @@ TEST(ApModelState, TimeLabelFollowsComputingButtonsOnly) {
 TEST(ApModelState, WindowRequestsAreTakenOnce) {
     const struct {
         int id;
-        ApRequest request;
-    } cases[] = {{1501, ApRequest::SaveResult},
-                 {1502, ApRequest::ShowHistory},
-                 {1503, ApRequest::Exit},
-                 {1576, ApRequest::About}};
+        CalcRequest request;
+    } cases[] = {{1501, CalcRequest::SaveResult},
+                 {1502, CalcRequest::ShowHistory},
+                 {1503, CalcRequest::Exit},
+                 {1576, CalcRequest::About}};
     for (const auto& c : cases) {
         ApModel model;
         EXPECT_TRUE(model.Press(c.id));
         EXPECT_EQ(model.TakeRequest(), c.request) << c.id;
-        EXPECT_EQ(model.TakeRequest(), ApRequest::None);
+        EXPECT_EQ(model.TakeRequest(), CalcRequest::None);
         Drive(model, "5 / 0 =");
         model.Press(c.id);
-        EXPECT_EQ(model.TakeRequest(), ApRequest::None) << "blocked " << c.id;
+        EXPECT_EQ(model.TakeRequest(), CalcRequest::None) << "blocked " << c.id;
     }
 }
 

@@ -264,17 +264,17 @@ TEST(ScientificModel, MemoryKeysFollowTheMemory) {
 TEST(ScientificModel, WindowRequestsAreTakenOnce) {
     struct Case {
         int id;
-        ScientificRequest request;
+        CalcRequest request;
     };
-    const Case cases[] = {{1501, ScientificRequest::SaveResult},
-                          {1502, ScientificRequest::ShowHistory},
-                          {1503, ScientificRequest::Exit},
-                          {1576, ScientificRequest::About}};
+    const Case cases[] = {{1501, CalcRequest::SaveResult},
+                          {1502, CalcRequest::ShowHistory},
+                          {1503, CalcRequest::Exit},
+                          {1576, CalcRequest::About}};
     for (const Case& c : cases) {
         ScientificModel model;
         EXPECT_TRUE(model.Press(c.id));
         EXPECT_EQ(model.TakeRequest(), c.request) << c.id;
-        EXPECT_EQ(model.TakeRequest(), ScientificRequest::None) << c.id;
+        EXPECT_EQ(model.TakeRequest(), CalcRequest::None) << c.id;
     }
 }
 

@@ -1,0 +1,71 @@
+// The frame every calculator window is built on: icon, background, the expression line and
+// display, a keypad from the key table, the menu bar of the scientific and arbitrary-precision
+// calculators, and the one body of every event: hand typed text to the model, run the event, copy
+// the model's texts back, ring the bell as often as the model asked, take the focus back.
+// A window adds its own controls and says, through the hooks below, how its model is reached.
+#pragma once
+
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+#include <vector>
+
+#include "calc_menus.h"
+#include "keypad.h"
+#include "num_text.h"
+
+class CalcFrame : public wxFrame {
+  public:
+    // Icon kinds as SetFrameIcon takes them. The frame is 440 x 570 unless a size is given.
+    CalcFrame(const wxString& title, int iconKind, const wxSize& size = wxSize(440, 570));
+
+    wxTextCtrl* expressionLine = nullptr;
+    wxNumText* display = nullptr;
+    std::vector<wxButton*> buttons;  // keypad order
+
+    static const wxColour BACKGROUND;
+
+  protected:
+    // The expression line and display, added to `column`; typing into the display stops at
+    // `typingLimit` characters.
+    void AddCalcLines(wxSizer* column, long typingLimit);
+    // One button per key, rows x columns filled in table order, added to `column`.
+    void AddKeypad(wxSizer* column, int rows, int columns, const std::vector<KeySpec>& keys,
+                   int points);
+    // The File, Constants, Units, Misc and Help menus; the arbitrary-precision calculator's
+    // window also gets its two own Misc items.
+    void AddCalcMenuBar(bool preciseItems);
+
+    // The one event body. A window whose model works elsewhere overrides it.
+    virtual void RunEvent(const std::function<void()>& event);
+    // The model's texts, key states and bells into the controls; the focus back to the frame.
+    void ShowModel();
+
+    // How the model is reached.
+    virtual void TakeTypedText() = 0;
+    virtual void ShowModelTexts() = 0;
+    virtual int ModelBells() const = 0;
+    virtual std::vector<int> ModelDisabledIds() const = 0;
+    virtual void PressId(int id) = 0;
+    virtual void PressKeyCode(int code) = 0;
+    // False for keys that pass on to the focused control untouched.
+    virtual bool TakesKey(int code) const;
+    // What the last menu command asks of the window, and the history it shows.
+    virtual CalcRequest TakeRequest() { return CalcRequest::None; }
+    virtual wxString HistoryText() const { return wxString(); }
+
+  private:
+    void OnButton(wxCommandEvent& event);
+    void OnMenu(wxCommandEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void CloseToHome(wxCloseEvent& event);
+    void CarryOut(CalcRequest request);
+
+    int iconKind_;
+    int bellsRung_ = 0;
+
+    wxDECLARE_EVENT_TABLE();
+};

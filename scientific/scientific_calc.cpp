@@ -1,0 +1,35 @@
+#include "scientific_calc.h"
+
+#include "display_io.h"
+
+namespace {
+
+// The display control refuses typing beyond this, before the engine's own limits apply.
+const long TYPING_LIMIT = 14;
+
+}  // namespace
+
+ScientificCalc::ScientificCalc(const wxString& title) : CalcFrame(title, 2) {
+    AddCalcMenuBar(false);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    AddCalcLines(column, TYPING_LIMIT);
+    std::vector<KeySpec> keys;
+    for (const ScientificKey& key : SCIENTIFIC_KEYS) keys.push_back(key.key);
+    AddKeypad(column, SCIENTIFIC_GRID_ROWS, SCIENTIFIC_GRID_COLUMNS, keys, 15);
+    SetSizer(column);
+
+    Centre(wxBOTH);
+    ShowModel();
+}
+
+void ScientificCalc::TakeTypedText() {
+    if (display->GetValue() != model_.display()) model_.SetDisplay(display->GetValue());
+}
+
+void ScientificCalc::ShowModelTexts() {
+    ShowText(display, model_.display());
+    ShowText(expressionLine, model_.expression());
+}
+
+wxFrame* CreateScientific(const wxString& title) { return new ScientificCalc(title); }

@@ -1,0 +1,28 @@
+// The scientific calculator's window: the five menus, an expression line, the display and 56
+// keys in 14 rows of 4.
+#pragma once
+
+#include "calc_frame.h"
+#include "scientific_model.h"
+
+class ScientificCalc : public CalcFrame {
+  public:
+    explicit ScientificCalc(const wxString& title);
+
+    const ScientificModel& Model() const { return model_; }
+
+  private:
+    void TakeTypedText() override;
+    void ShowModelTexts() override;
+    int ModelBells() const override { return model_.bells(); }
+    std::vector<int> ModelDisabledIds() const override { return model_.DisabledIds(); }
+    void PressId(int id) override { model_.Press(id); }
+    void PressKeyCode(int code) override { model_.Key(code); }
+    CalcRequest TakeRequest() override { return model_.TakeRequest(); }
+    wxString HistoryText() const override { return model_.historyText(); }
+
+    ScientificModel model_;
+};
+
+// What the home window's Scientific launcher creates (not shown yet).
+wxFrame* CreateScientific(const wxString& title);
