@@ -85,6 +85,18 @@ double SigmaN(double x) {
     return x < 0 ? -value : value;
 }
 
+// y-th root of x. A negative x has a real root only for an odd whole degree (the y-th root of -8
+// for y = 3 is -2); pow would give a non-number for it.
+double RealRoot(double x, double y) {
+    const bool oddWholeDegree = y == std::trunc(y) && std::fabs(std::fmod(y, 2.0)) == 1.0;
+    if (x < 0 && oddWholeDegree) return -std::pow(-x, 1 / y);
+    return std::pow(x, 1 / y);
+}
+
+// The display text of a computed value: a result that is not a number came from an argument
+// outside the function's domain.
+wxString ValueText(double v) { return std::isnan(v) ? wxString(INVALID_INPUT) : FormatDouble(v); }
+
 }  // namespace
 
 ScientificModel::ScientificModel() { MemoryClear(); }
@@ -311,14 +323,17 @@ void ScientificModel::Evaluate() {
             return;
         case 8:
             result_ = std::pow(operand_, x);
-            if (result_ > 1.6332525973e308) display_ = OVERFLOW_TEXT;
+            // Toward either infinity: (-10)^309 overflows as 10^309 does.
+            if (std::fabs(result_) > 1.6332525973e308) display_ = OVERFLOW_TEXT;
             break;
         case 9:
-            result_ = std::pow(operand_, 1 / x);
+            result_ = RealRoot(operand_, x);
             break;
         default:
             return;
     }
+    // A negative base with a fractional exponent, or inf - inf: no number to show.
+    if (std::isnan(result_)) display_ = INVALID_INPUT;
     ShowExpression(operandText_ + OPERATOR_SYMBOLS[pendingOp_] + t);
     AppendHistory(true);
 }
@@ -337,7 +352,7 @@ void ScientificModel::EvaluateInteger(double x, const wxString& shown, int code)
         if (r == 0)
             display_ = UNDEFINED;
         else if (!std::isfinite(n) || !std::isfinite(r))
-            display_ = INVALID_INPUT;
+            display_ = UNDEFINED;
         else
             result_ = std::fmod(n, r);  // sign of the dividend: -10 mod 3 is -1
     } else if (std::isnan(n) || std::isnan(r) || n < 0 || r < 0) {
@@ -425,7 +440,7 @@ void ScientificModel::TrigKey(int kind) {
         default:
             return;
     }
-    display_ = inDomain ? FormatDouble(value) : wxString(INVALID_INPUT);
+    display_ = inDomain ? ValueText(value) : wxString(INVALID_INPUT);
     AppendHistory(false);
 }
 
@@ -497,7 +512,7 @@ void ScientificModel::FunctionKey(int kind) {
                 value = 1 / x;
             break;
     }
-    display_ = text.empty() ? FormatDouble(value) : text;
+    display_ = text.empty() ? ValueText(value) : text;
     AppendHistory(false);
 }
 
@@ -525,7 +540,7 @@ void ScientificModel::InsertConstant(double v) {
 }
 
 void ScientificModel::ConvertUnit(double f) {
-    display_ = FormatDouble(DisplayToDouble(display_) * f);
+    display_ = ValueText(DisplayToDouble(display_) * f);
     newEntry_ = false;
 }
 

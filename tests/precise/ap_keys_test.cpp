@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "calc_menus.h"
 #include "constant_table.h"
 
 namespace {
@@ -43,6 +44,12 @@ TEST(ApKeys, MenuIdsAreUniqueAndCoverTheBlock) {
         const bool unused = (id >= 1524 && id <= 1532) || id == 1577;
         EXPECT_EQ(ids.count(id) == 1, !unused) << id;
     }
+}
+
+TEST(ApKeys, EveryItemOfTheSharedMenusIsACommand) {
+    for (const CalcMenuItem& item : CALC_MENU_ITEMS)
+        EXPECT_NE(FindApMenuItem(item.id), nullptr) << item.text;
+    for (const ApMenuItem& item : AP_MENU_ITEMS) EXPECT_NE(FindCalcMenuItem(item.id), nullptr);
 }
 
 }  // namespace

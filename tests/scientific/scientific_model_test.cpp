@@ -104,6 +104,22 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"8 / 0 = ←", "0", "", nullptr, 1},  // backspace clears everything
         Sequence{"8 / 0 = CE 2 =", "4", nullptr, nullptr, 1}));
 
+// No result is ever shown as "nan": real roots where they exist, an error text where none does.
+INSTANTIATE_TEST_SUITE_P(
+    NoNumber, ScientificSequence,
+    testing::Values(Sequence{"8 ± ʸ√x 3 =", "-2", "-8 yroot 3", nullptr, 0},
+                    Sequence{"8 ± ʸ√x 3 ± =", "-0.5000000000", nullptr, nullptr, 0},
+                    Sequence{"8 ± ʸ√x 2 =", "ERROR: INVALID INPUT", "-8 yroot 2", nullptr, 1},
+                    Sequence{"8 ± ʸ√x 4 =", "ERROR: INVALID INPUT", nullptr, nullptr, 1},
+                    Sequence{"8 ± ʸ√x 0 . 5 =", "64", nullptr, nullptr, 0},  // (-8)^2
+                    Sequence{"2 ± xʸ 0 . 5 =", "ERROR: INVALID INPUT", "-2 ^ 0.5", nullptr, 1},
+                    Sequence{"2 ± xʸ 3 =", "-8", nullptr, nullptr, 0},
+                    Sequence{"1 0 ± xʸ 3 0 9 =", "ERROR: OVERFLOW", "-10 ^ 309", nullptr, 1},
+                    Sequence{"type:inf Mod 7 =", "ERROR: UNDEFINED", nullptr, nullptr, 1},
+                    Sequence{"7 Mod 1 type:inf =", "ERROR: UNDEFINED", nullptr, nullptr, 1},
+                    Sequence{"type:inf sin", "ERROR: INVALID INPUT", "sin(inf)", nullptr, 0},
+                    Sequence{"type:-inf tanh", "-1", nullptr, nullptr, 0}));
+
 // Mod and the counting operators on truncated operands.
 INSTANTIATE_TEST_SUITE_P(
     Integer, ScientificSequence,
@@ -276,6 +292,16 @@ TEST(ScientificModel, WindowRequestsAreTakenOnce) {
         EXPECT_EQ(model.TakeRequest(), c.request) << c.id;
         EXPECT_EQ(model.TakeRequest(), CalcRequest::None) << c.id;
     }
+}
+
+TEST(ScientificModel, EveryItemOfTheSharedMenusIsACommand) {
+    for (const CalcMenuItem& item : CALC_MENU_ITEMS) {
+        const bool own = item.owner == MenuOwner::Both;
+        EXPECT_EQ(FindScientificMenuItem(item.id) != nullptr, own) << item.text;
+        EXPECT_EQ(ScientificModel().Press(item.id), own) << item.text;
+    }
+    for (const ScientificMenuItem& item : SCIENTIFIC_MENU_ITEMS)
+        EXPECT_NE(FindCalcMenuItem(item.id), nullptr) << item.id;
 }
 
 TEST(ScientificModel, UnusedIdsAreNotCommands) {

@@ -1,0 +1,93 @@
+// The unit factors of the Constants and Units menus against the units' physical definitions,
+// written out independently of the table, so a mistyped digit shows up.
+#include "constant_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+#include "calc_menus.h"
+
+namespace {
+
+constexpr double INCH = 0.0254;
+constexpr double FOOT = 12 * INCH;
+constexpr double YARD = 3 * FOOT;
+constexpr double MILE = 5280 * FOOT;
+constexpr double DAY = 86400;
+constexpr double US_GALLON = 231 * INCH * INCH * INCH;
+constexpr double ATMOSPHERE = 101325;
+constexpr double STANDARD_GRAVITY = 9.80665;
+
+// SI value of one of each unit. Astronomical values are the ones in use when the table was
+// written; the tolerance below covers their last published digits, not a typo.
+const std::map<std::string, double> DEFINITIONS = {
+    {"angstrom", 1e-10},
+    {"inch", INCH},
+    {"foot", FOOT},
+    {"yard", YARD},
+    {"mile", MILE},
+    {"nautical mile", 1852},
+    {"astronomical unit", 149597870700},
+    {"light - year", 365.25 * DAY * 299792458},
+    {"parsec", 149597870700 * 648000 / M_PI},
+    {"inch squared", INCH* INCH},
+    {"foot squared", FOOT* FOOT},
+    {"yard squared", YARD* YARD},
+    {"acre", 43560 * FOOT* FOOT},
+    {"mile squared", MILE* MILE},
+    {"fluid ounce(UK)", 4.54609e-3 / 160},
+    {"fluid ounce(US)", US_GALLON / 128},
+    {"pint(UK)", 4.54609e-3 / 8},
+    {"gallon(UK)", 4.54609e-3},
+    {"gallon(US)", US_GALLON},
+    {"barrel", 42 * US_GALLON},
+    {"ounce", 0.45359237 / 16},
+    {"pound", 0.45359237},
+    {"erg", 1e-7},
+    {"calorie", 4.1868},
+    {"horse", 75 * STANDARD_GRAVITY},
+    {"horse power", 550 * FOOT * 0.45359237 * STANDARD_GRAVITY},
+    {"atomosphere", ATMOSPHERE},
+    {"Torr(mm of Hg)", ATMOSPHERE / 760},
+    {"mm of water", STANDARD_GRAVITY},
+    {"km / h", 1000.0 / 3600},
+    {"knot", 1852.0 / 3600},
+    {"sidereal day", 86164.0989},
+    {"calendar day", DAY},
+    {"sidereal month", 27.321661 * DAY},
+    {"synodic month", 29.530589 * DAY},
+    {"sidereal year", 365.256363 * DAY},
+    {"tropical year", 365.24219 * DAY},
+};
+
+TEST(UnitTable, EveryFactorMatchesItsPhysicalDefinition) {
+    for (const UnitItem& unit : UNITS) {
+        const auto found = DEFINITIONS.find(unit.text);
+        ASSERT_NE(found, DEFINITIONS.end()) << unit.text;
+        EXPECT_NEAR(unit.factor / found->second, 1.0, 5e-7) << unit.text;
+    }
+    EXPECT_EQ(DEFINITIONS.size(), std::size(UNITS));
+}
+
+TEST(UnitTable, ExactDefinitionsAreExactDoubles) {
+    EXPECT_EQ(FindUnit(1540)->factor, 9460730472580800.0);
+    EXPECT_EQ(FindUnit(1559)->factor, 101325.0);
+    EXPECT_EQ(FindUnit(1560)->factor, 101325.0 / 760);
+}
+
+TEST(CalcMenus, IdsAreUniqueAndCoverTheMenuBlock) {
+    std::set<int> ids;
+    for (const CalcMenuItem& item : CALC_MENU_ITEMS) EXPECT_TRUE(ids.insert(item.id).second);
+    for (const ConstantItem& item : CONSTANTS) EXPECT_TRUE(ids.insert(item.id).second);
+    for (const UnitItem& item : UNITS) EXPECT_TRUE(ids.insert(item.id).second);
+    for (int id = CALC_FIRST_MENU_ID; id <= CALC_LAST_MENU_ID; ++id) {
+        const bool unused = (id >= 1524 && id <= 1532) || id == 1577;
+        EXPECT_EQ(ids.count(id) == 1, !unused) << id;
+    }
+}
+
+}  // namespace
