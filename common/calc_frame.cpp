@@ -117,7 +117,9 @@ void CalcFrame::OnMenu(wxCommandEvent& event) {
 void CalcFrame::OnKeyDown(wxKeyEvent& event) {
     const int code = event.GetKeyCode();
     // Someone typing into the display edits it there; the next key or click hands it over.
-    if ((display && FindFocus() == display) || !TakesKey(code)) {
+    // Keys held with Alt or Ctrl belong to the menus and the desktop, never to the keypad.
+    const bool withCommand = event.AltDown() || event.ControlDown() || event.MetaDown();
+    if ((display && FindFocus() == display) || withCommand || !TakesKey(code)) {
         event.Skip();
         return;
     }

@@ -100,9 +100,9 @@ void ClickOn(wxWindow* window) {
     Pump(80);
 }
 
-void PressKey(int keyCode) {
+void PressKey(int keyCode, int modifiers) {
     wxUIActionSimulator simulator;
-    simulator.Char(keyCode);
+    simulator.Char(keyCode, modifiers);
     Pump(60);
 }
 

@@ -15,8 +15,9 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // Moves the real pointer to the middle of `window` and clicks the left button.
 void ClickOn(wxWindow* window);
-// Presses and releases one key, by wxWidgets key code, through the X server.
-void PressKey(int keyCode);
+// Presses and releases one key, by wxWidgets key code, through the X server, with the modifier
+// keys (wxMOD_ALT, wxMOD_CONTROL, ...) held.
+void PressKey(int keyCode, int modifiers = 0);
 // Types text on the keyboard, character by character.
 void TypeText(const std::string& text);
 // Makes sure the keypad sends digits (WXK_NUMPAD0..9) rather than cursor keys.
