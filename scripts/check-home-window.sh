@@ -34,13 +34,9 @@ if [ -z "$window" ]; then
     cat "$work/program.log" >&2
     exit 1
 fi
-# Let the window draw its pictures before the screenshot.
-sleep 2
-import -window "$window" "$work/window.png"
-
-failed=0
 # Read whole first: grep -q would end xprop early with SIGPIPE, a failure under pipefail.
 icon="$(xprop -id "$window" _NET_WM_ICON)"
+failed=0
 if ! grep -q 'Icon (' <<<"$icon"; then
     echo "check-home-window: the home window has no icon" >&2
     failed=1
@@ -52,27 +48,41 @@ for picture in "${pictures[@]}"; do
         sed -n "s|^ *\([0-9]*\):.* \(#[0-9A-F]\{6\}\)FF .*|$(basename "$picture") \1 \2|p"
 done >"$work/colours"
 
-for picture in "${pictures[@]}"; do
-    name="$(basename "$picture")"
-    read -r count colour < <(
-        awk -v name="$name" '
-            { owners[$3] = owners[$3] " " $1; if ($1 == name) count[$3] = $2 }
-            END {
-                for (c in count) if (owners[c] == " " name && count[c] > best) { best = count[c]; colour = c }
-                print best + 0, colour
-            }' "$work/colours")
-    if [ -z "$colour" ]; then
-        echo "check-home-window: $name has no colour of its own to look for" >&2
-        failed=1
-        continue
-    fi
-    shown="$(convert "$work/window.png" -alpha off -fill black +opaque "$colour" \
-        -fill white -opaque "$colour" -format '%[fx:round(mean*w*h)]' info:)"
-    if [ $((shown * 2)) -lt "$count" ]; then
-        echo "check-home-window: $name not shown ($shown of $count pixels of $colour)" >&2
-        failed=1
-    fi
+# Prints one line for each picture missing from a screenshot of the window.
+missing_pictures() {
+    import -window "$window" "$work/window.png"
+    local picture name count colour shown
+    for picture in "${pictures[@]}"; do
+        name="$(basename "$picture")"
+        read -r count colour < <(
+            awk -v name="$name" '
+                { owners[$3] = owners[$3] " " $1; if ($1 == name) count[$3] = $2 }
+                END {
+                    for (c in count) if (owners[c] == " " name && count[c] > best) { best = count[c]; colour = c }
+                    print best + 0, colour
+                }' "$work/colours")
+        if [ -z "$colour" ]; then
+            echo "check-home-window: $name has no colour of its own to look for"
+            continue
+        fi
+        shown="$(convert "$work/window.png" -alpha off -fill black +opaque "$colour" \
+            -fill white -opaque "$colour" -format '%[fx:round(mean*w*h)]' info:)"
+        if [ $((shown * 2)) -lt "$count" ]; then
+            echo "check-home-window: $name not shown ($shown of $count pixels of $colour)"
+        fi
+    done
+}
+
+# A busy machine may take a while to draw the pictures: up to five looks, two seconds apart.
+for attempt in 1 2 3 4 5; do
+    sleep 2
+    missing="$(missing_pictures)"
+    [ -n "$missing" ] || break
 done
+if [ -n "$missing" ]; then
+    echo "$missing" >&2
+    failed=1
+fi
 
 if [ "$failed" -ne 0 ]; then
     cp "$work/window.png" "${NUMARIX_CHECK_SHOT:-/tmp/numarix-home-window.png}"
