@@ -18,7 +18,7 @@ wxString AboutDescription() {
 void ShowAboutBox(wxWindow* parent) {
     wxAboutDialogInfo info;
     wxIcon icon;
-    const wxString path = JoinPath(ExeDir, "\\Resources\\icons\\numarix.ico");
+    const wxString path = ResourcePath(ExeDir, "\\Resources\\icons\\numarix.ico");
     if (wxFileExists(path)) {
         if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO)) wxImage::AddHandler(new wxICOHandler);
         wxLogNull quiet;
@@ -29,7 +29,7 @@ void ShowAboutBox(wxWindow* parent) {
     info.SetWebSite(NUMARIX_WEB_SITE);
     if (icon.IsOk()) info.SetIcon(icon);
     info.SetName("NUMARIX");
-    info.SetVersion("2018");
+    info.SetVersion(NUMARIX_VERSION);
     info.SetCopyright(NUMARIX_COPYRIGHT);
     info.AddDeveloper(NUMARIX_DEVELOPER);
     info.SetDescription(AboutDescription());

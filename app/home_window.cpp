@@ -36,7 +36,7 @@ const Link LINKS[4] = {
 
 // A missing or unreadable picture leaves the button empty, silently.
 wxBitmap LoadPicture(const wxString& relative) {
-    const wxString path = JoinPath(ExeDir, relative);
+    const wxString path = ResourcePath(ExeDir, relative);
     wxImage image;
     if (wxFileExists(path)) {
         wxLogNull quiet;

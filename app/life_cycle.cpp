@@ -24,7 +24,7 @@ void SetFrameIcon(wxTopLevelWindow* frame, int kind) {
     };
     wxIconBundle icons;
     if (kind >= 0 && kind <= 5) {
-        const wxString path = JoinPath(ExeDir, files[kind]);
+        const wxString path = ResourcePath(ExeDir, files[kind]);
         if (wxFileExists(path)) {
             if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO)) wxImage::AddHandler(new wxICOHandler);
             wxLogNull quiet;

@@ -1,5 +1,9 @@
 #include <wx/app.h>
 
+#include <cstdio>
+#include <string>
+
+#include "command_line.h"
 #include "home_window.h"
 #include "life_cycle.h"
 
@@ -12,4 +16,16 @@ class MyApp : public wxApp {
     }
 };
 
-wxIMPLEMENT_APP(MyApp);
+wxIMPLEMENT_APP_NO_MAIN(MyApp);
+
+// --help and --version are answered before the toolkit starts, so they work without a display.
+int main(int argc, char** argv) {
+    std::string out, err;
+    const int status = HandleCommandLine(argc, argv, out, err);
+    if (status >= 0) {
+        std::fputs(out.c_str(), stdout);
+        std::fputs(err.c_str(), stderr);
+        return status;
+    }
+    return wxEntry(argc, argv);
+}

@@ -2,6 +2,7 @@
 
 #include <locale.h>
 #include <stdlib.h>
+#include <wx/filefn.h>
 
 #include <chrono>
 #include <string>
@@ -27,4 +28,16 @@ wxString JoinPath(const wxString& directory, const wxString& relative) {
     wxString path = directory + relative;
     path.Replace("\\", "/");
     return path;
+}
+
+wxString ResourcePath(const wxString& exeDir, const wxString& relative) {
+    const wxString beside = JoinPath(exeDir, relative);
+    if (wxFileExists(beside)) return beside;
+    // The prefix is the executable's parent directory (/usr for /usr/bin).
+    const size_t separator = exeDir.find_last_of('/');
+    if (separator != wxString::npos) {
+        const wxString installed = JoinPath(exeDir.Left(separator) + "/share/numarix", relative);
+        if (wxFileExists(installed)) return installed;
+    }
+    return beside;
 }

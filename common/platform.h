@@ -19,3 +19,9 @@ uint64_t NowMs();
 // A resource path as the program writes it ("\Resources\icons\x.ico") joined to a directory with
 // this platform's separator.
 wxString JoinPath(const wxString& directory, const wxString& relative);
+
+// Full path of a resource file ("\Resources\donate.png") for the executable in exeDir. A build tree
+// or an unpacked folder keeps Resources beside the executable; an installed program (bin/numarix)
+// finds it in ../share/numarix. The first of the two that holds the file wins; when neither does,
+// the path beside the executable comes back, so the caller's load fails as for any missing file.
+wxString ResourcePath(const wxString& exeDir, const wxString& relative);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates the pictures (Resources/*.png) and window icons (Resources/icons/*.ico) from the
+# Regenerates the pictures (Resources/*.png), window icons (Resources/icons/*.ico) and the
+# application icon of the desktop's menu (packaging/icons/hicolor/*/apps/numarix.png) from the
 # hand-written SVG drawings in Resources/src/. The build never runs this script: it only copies
 # the committed PNG and ICO files, so run it by hand after changing a drawing and commit the
 # results together with the SVG.
@@ -77,5 +78,16 @@ for name in numarix StanCalc SciCalc ConvertorCalc BascCalc ApCalc; do
     mv "$work/$name.ico" "$icons/$name.ico"
     echo "made $icons/$name.ico ($(identify -format '%w ' "$icons/$name.ico"))"
 done
+
+# The application icon in the desktop's icon theme (hicolor), one PNG per size the theme
+# specification lists for application menus; the installed name is set by the build.
+hicolor="$root/packaging/icons/hicolor"
+for size in 16 24 32 48 64 128 256; do
+    svg="$src/numarix.svg"
+    [ "$size" -le 16 ] && [ -f "$src/numarix-small.svg" ] && svg="$src/numarix-small.svg"
+    mkdir -p "$hicolor/${size}x${size}/apps"
+    render "$svg" "$size" "$size" "$hicolor/${size}x${size}/apps/numarix.png"
+done
+echo "made $(ls "$hicolor"/*/apps/numarix.png | wc -l) application icons in $hicolor"
 
 echo "made $(ls "$out"/*.png | wc -l) pictures in $out"

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages NUMARIX needs to build, run and test; does nothing when all are
 # there. Uses sudo when not run as root.
+#
+# Usage: scripts/setup.sh [package | package-check]
+#   package        also what making the Debian package needs (dpkg-shlibdeps, file)
+#   package-check  also the validators of the package check (desktop entry, AppStream, lintian)
 set -euo pipefail
 
 packages=(
@@ -10,6 +14,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick locales coreutils
 )
+case "${1:-}" in
+  "") ;;
+  package) packages+=(dpkg-dev file) ;;
+  package-check) packages+=(dpkg-dev file desktop-file-utils appstream lintian x11-utils) ;;
+  *) echo "setup: unknown package group '$1'" >&2; exit 2 ;;
+esac
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

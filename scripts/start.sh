@@ -2,6 +2,8 @@
 # Installs what is missing, builds NUMARIX and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh
+. scripts/steps.sh
+step "installing packages…" setup scripts/setup.sh
+step "building…" build scripts/build.sh
+echo "starting NUMARIX…"
 exec build/bin/numarix
