@@ -739,6 +739,8 @@ void ApModel::MenuCommand(int id, const CancelToken& cancel) {
             case ApMenuAction::Tool: {
                 RR x;
                 const bool read = ReadDisplayValue(x);
+                // The integer tools take every digit of a whole number, whatever the precision.
+                if (read) x = ReadWholeNumber(display_.utf8_string());
                 if (read || id == kToolRandom) NumberTool(id, read ? x : RR(0), cancel);
                 break;
             }

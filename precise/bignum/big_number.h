@@ -81,6 +81,12 @@ NTL::RR TextToFloat(const std::string& t);
 // kMaxIntegerDigits digits (its text could not be shown).
 NTL::ZZ FloorToInteger(const NTL::RR& x);
 
+// A display text as the integer tools read it: a text whose value is a whole number ("1" and a
+// thousand zeros, "-12", "2.000", "1.5e3") exactly, however many digits it has, in a big float
+// that carries every bit of it beyond the working precision; any other text as TextToFloat reads
+// it. Throws as TextToFloat. Whole numbers beyond kMaxIntegerDigits digits are read rounded.
+NTL::RR ReadWholeNumber(const std::string& t);
+
 // "m" or "m e k": the part before the first "e" read with TextToFloat, the part after it as a
 // decimal big integer (optional "-" or "+"); no "e" gives exponent 0. Throws InvalidInput for text
 // that is not of that shape.
