@@ -96,7 +96,7 @@ const Function kTan{"tan", FLOAT(Tangent), ORACLE(mpfr_tan)};
 struct Case {
     const Function* function;
     Arg arg;
-    bool atMostPrecision;  // also run at 9,999 digits
+    bool alsoAt9999;  // the 9,999-digit runs take only these few
 };
 
 const Case kCases[] = {
@@ -139,7 +139,7 @@ struct Beyond {
     std::string what;
     std::function<std::string(int bits, int digits)> ours;
     Log10Oracle log10;
-    bool atMostPrecision;
+    bool alsoAt9999;
 };
 
 class SingularPoints : public testing::TestWithParam<int> {
@@ -152,7 +152,7 @@ class SingularPoints : public testing::TestWithParam<int> {
         ApplyPrecision(bits_, digits_);
     }
 
-    bool Runs(bool atMostPrecision) const { return digits_ < 9999 || atMostPrecision; }
+    bool Runs(bool alsoAt9999) const { return digits_ < 9999 || alsoAt9999; }
     long OracleBits() const { return bits_ * 2 + 64; }
 
     RR Read(const Arg& a) {
@@ -184,7 +184,7 @@ class SingularPoints : public testing::TestWithParam<int> {
 TEST_P(SingularPoints, FunctionsNearTheirSingularAndCancellingPoints) {
     Mp x(OracleBits() + 64), exact(OracleBits());
     for (const Case& c : kCases) {
-        if (!Runs(c.atMostPrecision)) continue;
+        if (!Runs(c.alsoAt9999)) continue;
         RR arg = Read(c.arg);
         ApplyPrecision(bits_, digits_);
         std::string text = c.function->ours(arg, bits_, digits_);
@@ -231,13 +231,13 @@ TEST_P(SingularPoints, FactorialsBeyondTheExactPath) {
 TEST_P(SingularPoints, CombinationsAroundTheirPathLimits) {
     struct Pair {
         unsigned long n, r;
-        bool atMostPrecision;
+        bool alsoAt9999;
     };
     // The prime-power path ends at 200000, the product paths at 9999 factors.
     const Pair pairs[] = {{200000, 100000, true}, {200001, 100000, true}, {200001, 9998, false},
                           {200001, 9999, false},  {19998, 9999, true},    {20000, 10001, false}};
     for (const Pair& p : pairs) {
-        if (!Runs(p.atMostPrecision)) continue;
+        if (!Runs(p.alsoAt9999)) continue;
         ExpectBeyond({"C(" + std::to_string(p.n) + ", " + std::to_string(p.r) + ")",
                       [&p](int bits, int digits) {
                           return CombinationsText(ZZ(p.n), ZZ(p.r), bits, digits);
@@ -250,7 +250,7 @@ TEST_P(SingularPoints, CombinationsAroundTheirPathLimits) {
                           mpfr_log10(out, out, MPFR_RNDN);
                           mpz_clear(c);
                       },
-                      p.atMostPrecision});
+                      p.alsoAt9999});
     }
 }
 
@@ -259,7 +259,7 @@ TEST_P(SingularPoints, ExponentialsNearTheEndsOfTheirRange) {
     struct Point {
         const char* x;
         bool ten;
-        bool atMostPrecision;
+        bool alsoAt9999;
     };
     // e^x switches from the direct series to the decimal exponent at 1e8; the display refuses
     // exponents from 1e100.
@@ -269,7 +269,7 @@ TEST_P(SingularPoints, ExponentialsNearTheEndsOfTheirRange) {
         {"-9.87654321e99", false, false},     {"999999999999999.75", true, false},
         {"-999999999999999.75", true, true},  {"9.87654321012345e99", true, false}};
     for (const Point& p : points) {
-        if (!Runs(p.atMostPrecision)) continue;
+        if (!Runs(p.alsoAt9999)) continue;
         RR x = TextToFloat(p.x);
         ExpectBeyond({std::string(p.ten ? "10^" : "e^") + p.x,
                       [&](int bits, int digits) {
@@ -282,7 +282,7 @@ TEST_P(SingularPoints, ExponentialsNearTheEndsOfTheirRange) {
                           mpfr_log_ui(ln10.get(), 10, MPFR_RNDN);
                           mpfr_div(out, out, ln10.get(), MPFR_RNDN);
                       },
-                      p.atMostPrecision});
+                      p.alsoAt9999});
     }
 }
 
@@ -292,7 +292,7 @@ TEST_P(SingularPoints, PowersOfBasesNearOne) {
         // exponent 10^(k + shift) times the factor, k as in the base; or a fixed exponent
         int shift;
         const char* factor;
-        bool atMostPrecision;
+        bool alsoAt9999;
     };
     const Point points[] = {{OnePlus(0.4), 2, "1", true},
                             {OneMinus(0.4), 1, "2.5", false},
@@ -300,7 +300,7 @@ TEST_P(SingularPoints, PowersOfBasesNearOne) {
                             {OneMinus(7), 0, "123456789.25", true},
                             {OnePlus(0.97), 3, "1.5", false}};
     for (const Point& p : points) {
-        if (!Runs(p.atMostPrecision)) continue;
+        if (!Runs(p.alsoAt9999)) continue;
         RR base = Read(p.base);
         RR y = TextToFloat(p.factor);
         if (p.shift > 0) {
@@ -317,7 +317,7 @@ TEST_P(SingularPoints, PowersOfBasesNearOne) {
                           ToMpfr(e.get(), y);
                           mpfr_mul(out, out, e.get(), MPFR_RNDN);
                       },
-                      p.atMostPrecision});
+                      p.alsoAt9999});
     }
 }
 
