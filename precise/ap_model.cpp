@@ -477,6 +477,7 @@ bool ApModel::ShowCall(const wxString& name, bool wholeArgument) {
         return true;
     }
     try {
+        v = ReadWholeNumber(display_.utf8_string());  // as the integer tools read it
         ShowExpression(name + "(" + Text(IntegerText(FloorToInteger(v))) + ")");
     } catch (const BigNumberError&) {
         ShowExpression(name + "(" + display_ + ")");

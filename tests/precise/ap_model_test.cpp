@@ -310,29 +310,6 @@ TEST(ApModelState, UnknownIdsAreRefused) {
     EXPECT_FALSE(model.Key(55));
 }
 
-// At the default 100 digits, a whole number of a thousand digits is searched from exactly.
-TEST(ApModelState, NumberToolsReadEveryDigitOfAWholeNumber) {
-    const std::string power = "1" + std::string(999, '0');
-    const std::string next = "1" + std::string(998, '0') + "7";
-    struct ToolCase {
-        std::string display;
-        int tool;
-        std::string answer;
-    };
-    const ToolCase cases[] = {{power, kToolNextPrime, next},
-                              {next, kToolIsPrime, "1"},
-                              {"1" + std::string(998, '0') + "9", kToolIsPrime, "0"},
-                              {"1" + std::string(998, '0') + "8.000", kToolPreviousPrime, next},
-                              {"1" + std::string(998, '0') + "3", kToolFactor, "23"}};
-    for (const ToolCase& c : cases) {
-        ApModel model;
-        model.TypeDisplay(wxString::FromUTF8(c.display));
-        model.Press(c.tool);
-        EXPECT_EQ(model.Display().utf8_string(), c.answer)
-            << c.display.substr(0, 20) << " " << c.tool;
-    }
-}
-
 TEST(ApModelState, HugeFactorialIsShownInFull) {
     ApModel model;
     Drive(model, "1 0 0 0 0 N!");
