@@ -146,14 +146,12 @@ const std::vector<std::pair<ZZ, ZZ>>& Bernoulli(long count, const CancelToken& c
     t[1] = 1;
     for (long k = 2; k <= count; ++k)
         t[static_cast<size_t>(k)] = (k - 1) * t[static_cast<size_t>(k) - 1];
-    ZZ scaled;
     for (long k = 2; k <= count; ++k) {
         cancel.Check();
         for (long j = k; j <= count; ++j) {
             // t[j] = (j - k) t[j - 1] + (j - k + 2) t[j], in place
             mul(t[static_cast<size_t>(j)], t[static_cast<size_t>(j)], j - k + 2);
-            mul(scaled, t[static_cast<size_t>(j) - 1], j - k);
-            add(t[static_cast<size_t>(j)], t[static_cast<size_t>(j)], scaled);
+            MulAddTo(t[static_cast<size_t>(j)], t[static_cast<size_t>(j) - 1], j - k);
         }
     }
     cache.clear();
