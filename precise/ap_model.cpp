@@ -662,6 +662,7 @@ void ApModel::MathFunction(int kind, const CancelToken& cancel) {
         if (IsBlocked()) return Beep();
         RR x;
         if (!ReadDisplayValue(x)) return;
+        if (whole) x = ReadWholeNumber(display_.utf8_string());  // as its expression shows it
         switch (kind) {
             case 0:
                 if (x < 0) throw BigNumberError(BigFailure::InvalidInput, "negative factorial");
