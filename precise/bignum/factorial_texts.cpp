@@ -281,6 +281,10 @@ std::string FactorialInteger(const ZZ& n, int bits, int digits, long threshold,
         return Guarded([&] { return IntegerText(FallingProduct(n, NTL::conv<long>(n), cancel)); });
     }
     ApplyPrecision(bits, digits);
+    // Only the output digits are shown: working bits beyond them and a guard cost time (at the
+    // largest precision, seconds) without changing a digit.
+    const long shownBits = static_cast<long>(std::ceil(RR::OutputPrecision() * 3.3219280948873623));
+    PrecisionScope shown(std::min(RR::precision(), shownBits + 64));
     // Stirling's series needs more terms the more digits are asked and the smaller n is; where
     // it would need many, the product of the prime powers is quicker and right to every digit.
     long terms = StirlingTerms(static_cast<double>(NumBits(n)) - 1, RR::precision() + 64);
