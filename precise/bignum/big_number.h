@@ -135,9 +135,10 @@ std::string ExpText(const NTL::RR& x, int bits, int digits);
 std::string PowerText(const NTL::RR& x, const NTL::RR& y, int bits, int digits);
 
 // Integer text of n! for n <= threshold (product tree), else an exponent text with the output
-// digits: up to 200000 the exact product rounded, beyond it Stirling's series with as many
-// Bernoulli terms as the precision needs (at most 300). InvalidInput for n < 0; Overflow for an
-// exact factorial above 200000! or an exponent beyond kMaxIntegerDigits digits.
+// digits, every one right: Stirling's series with as many Bernoulli terms as the digits need, or,
+// up to 10^7 where that would be many, the product of n!'s prime powers rounded. InvalidInput
+// for n < 0; Overflow for an exact factorial above 200000! or an exponent beyond
+// kMaxIntegerDigits digits.
 std::string FactorialInteger(const NTL::ZZ& n, int bits, int digits, long threshold,
                              const CancelToken& cancel = CancelToken::Never());
 // Text of floor(x)! : exact up to 10000!, an exponent text above, the huge factorial text above

@@ -70,8 +70,8 @@ RR RoundedProduct(const std::vector<long>& words, const CancelToken& cancel) {
 // about log2 n squarings and products of primes of about 1.44 n bits in all, where the plain
 // product has n log2 n bits.
 RR RoundedFactorial(long n, long bits, const CancelToken& cancel) {
-    // Each squaring doubles the relative error of what it squares: log2 n guard bits for that.
     if (n < 2) return RR(1);
+    // Each squaring doubles the relative error of what it squares: log2 n guard bits for that.
     PrecisionScope scope(bits + NTL::NumBits(n) + 64);
     std::vector<uint8_t> composite(static_cast<size_t>(n) + 1, 0);
     std::vector<std::pair<long, long>> powers;  // (p, e(p))
