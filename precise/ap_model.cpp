@@ -477,6 +477,7 @@ bool ApModel::ShowCall(const wxString& name, bool wholeArgument) {
         return true;
     }
     try {
+        v = ReadWholeNumber(display_.utf8_string());  // as the integer tools read it
         ShowExpression(name + "(" + Text(IntegerText(FloorToInteger(v))) + ")");
     } catch (const BigNumberError&) {
         ShowExpression(name + "(" + display_ + ")");
@@ -661,6 +662,7 @@ void ApModel::MathFunction(int kind, const CancelToken& cancel) {
         if (IsBlocked()) return Beep();
         RR x;
         if (!ReadDisplayValue(x)) return;
+        if (whole) x = ReadWholeNumber(display_.utf8_string());  // as its expression shows it
         switch (kind) {
             case 0:
                 if (x < 0) throw BigNumberError(BigFailure::InvalidInput, "negative factorial");
@@ -739,6 +741,8 @@ void ApModel::MenuCommand(int id, const CancelToken& cancel) {
             case ApMenuAction::Tool: {
                 RR x;
                 const bool read = ReadDisplayValue(x);
+                // The integer tools take every digit of a whole number, whatever the precision.
+                if (read) x = ReadWholeNumber(display_.utf8_string());
                 if (read || id == kToolRandom) NumberTool(id, read ? x : RR(0), cancel);
                 break;
             }

@@ -91,6 +91,26 @@ RR ArcTanSeries(const RR& x, const RR& eps, const CancelToken& cancel) {
 
 RR QuarterPi() { return BigPi() / 4; }
 
+// Bits carried beyond the working precision by the inverse functions, so that the few roundings
+// on the way stay below the last bit of the result.
+const long kArcGuardBits = 32;
+
+RR Rounded(const RR& v, long bits) {
+    RR r;
+    ConvPrec(r, v, bits);
+    return r;
+}
+
+// 1 - x and 1 + x for |x| <= 1, exactly whenever |x| >= 1/2: near x = +-1 the difference is the
+// whole of what decides the result, and 1 - x * x would have rounded it away.
+void OneMinusOnePlus(const RR& x, RR& minus, RR& plus) {
+    long bits = RR::precision();
+    if (BinaryMagnitude(x) >= 0) bits = std::max(bits, NumBits(x.mantissa()) + 4);
+    PrecisionScope scope(bits);
+    minus = 1 - x;
+    plus = 1 + x;
+}
+
 // Chudnovsky's series by binary splitting over terms [a, b).
 struct Split {
     ZZ p, q, t;
@@ -170,14 +190,36 @@ RR ArcSin(const RR& x, const CancelToken& cancel) {
     if (IsZero(x)) return RR();
     if (x == 1) return BigPi() / 2;
     if (x == -1) return -BigPi() / 2;
-    return Guarded([&] { return 2 * ArcTan(x / (1 + sqrt(1 - x * x)), cancel); });
+    return Guarded([&] {
+        long p = RR::precision();
+        RR v;
+        {
+            PrecisionScope scope(p + kArcGuardBits);
+            RR minus, plus;
+            OneMinusOnePlus(x, minus, plus);
+            v = 2 * ArcTan(x / (1 + sqrt(minus * plus)), cancel);
+        }
+        return Rounded(v, p);
+    });
 }
 
 RR ArcCos(const RR& x, const CancelToken& cancel) {
     if (x < -1 || x > 1) Fail(BigFailure::InvalidInput, "arccosine needs -1 <= x <= 1");
     if (x == 1) return RR();
     if (x == -1) return BigPi();
-    return Guarded([&] { return BigPi() / 2 - ArcSin(x, cancel); });
+    return Guarded([&] {
+        // arccos x = 2 arctan sqrt((1 - x) / (1 + x)): near x = 1 the result is small and
+        // pi/2 - arcsin x would cancel every digit the two share.
+        long p = RR::precision();
+        RR v;
+        {
+            PrecisionScope scope(p + kArcGuardBits);
+            RR minus, plus;
+            OneMinusOnePlus(x, minus, plus);
+            v = 2 * ArcTan(sqrt(minus / plus), cancel);
+        }
+        return Rounded(v, p);
+    });
 }
 
 RR Hyperbolic(const RR& x, char kind) {
@@ -220,5 +262,17 @@ RR AreaCosh(const RR& x) {
 
 RR AreaTanh(const RR& x) {
     if (x <= -1 || x >= 1) Fail(BigFailure::InvalidInput, "area tangent needs -1 < x < 1");
-    return Guarded([&] { return Log1p(2 * x / (1 - x)) / 2; });
+    // Odd: near -1, 2x / (1 - x) would lie near -1 and ln(1 + that) lose what 1 + x cancels.
+    if (x < 0) return -AreaTanh(-x);
+    return Guarded([&] {
+        long p = RR::precision();
+        RR v;
+        {
+            PrecisionScope scope(p + kArcGuardBits);
+            RR minus, plus;
+            OneMinusOnePlus(x, minus, plus);
+            v = Log1p(2 * x / minus) / 2;
+        }
+        return Rounded(v, p);
+    });
 }

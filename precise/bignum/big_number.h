@@ -81,6 +81,12 @@ NTL::RR TextToFloat(const std::string& t);
 // kMaxIntegerDigits digits (its text could not be shown).
 NTL::ZZ FloorToInteger(const NTL::RR& x);
 
+// A display text as the integer tools read it: a text whose value is a whole number ("1" and a
+// thousand zeros, "-12", "2.000", "1.5e3") exactly, however many digits it has, in a big float
+// that carries every bit of it beyond the working precision; any other text as TextToFloat reads
+// it. Throws as TextToFloat. Whole numbers beyond kMaxIntegerDigits digits are read rounded.
+NTL::RR ReadWholeNumber(const std::string& t);
+
 // "m" or "m e k": the part before the first "e" read with TextToFloat, the part after it as a
 // decimal big integer (optional "-" or "+"); no "e" gives exponent 0. Throws InvalidInput for text
 // that is not of that shape.
@@ -129,9 +135,10 @@ std::string ExpText(const NTL::RR& x, int bits, int digits);
 std::string PowerText(const NTL::RR& x, const NTL::RR& y, int bits, int digits);
 
 // Integer text of n! for n <= threshold (product tree), else an exponent text with the output
-// digits: up to 200000 the exact product rounded, beyond it Stirling's series with as many
-// Bernoulli terms as the precision needs (at most 300). InvalidInput for n < 0; Overflow for an
-// exact factorial above 200000! or an exponent beyond kMaxIntegerDigits digits.
+// digits, every one right: Stirling's series with as many Bernoulli terms as the digits need, or,
+// up to 10^7 where that would be many, the product of n!'s prime powers rounded. InvalidInput
+// for n < 0; Overflow for an exact factorial above 200000! or an exponent beyond
+// kMaxIntegerDigits digits.
 std::string FactorialInteger(const NTL::ZZ& n, int bits, int digits, long threshold,
                              const CancelToken& cancel = CancelToken::Never());
 // Text of floor(x)! : exact up to 10000!, an exponent text above, the huge factorial text above

@@ -44,11 +44,81 @@ ZZ ProductOf(std::vector<ZZ> leaves, const CancelToken& cancel) {
     return leaves[0];
 }
 
+// Product of the words, rounded to the working precision: runs of about that many bits are
+// multiplied exactly by a product tree, and the runs in big floats.
+RR RoundedProduct(const std::vector<long>& words, const CancelToken& cancel) {
+    long work = RR::precision();
+    RR acc(1);
+    std::vector<ZZ> leaves;
+    long runBits = 0;
+    for (long w : words) {
+        leaves.emplace_back(w);
+        runBits += NTL::NumBits(w);
+        if (runBits >= work) {
+            acc *= NTL::conv<RR>(ProductOf(std::move(leaves), cancel));
+            leaves.clear();
+            runBits = 0;
+        }
+    }
+    if (!leaves.empty()) acc *= NTL::conv<RR>(ProductOf(std::move(leaves), cancel));
+    return acc;
+}
+
+// n! rounded to `bits` bits from its prime powers: n! = prod p^e(p) (Legendre's formula), taken
+// by the binary digits of the exponents as prod over b of R_b^(2^b), R_b the product of the primes
+// whose exponent has digit b set, and evaluated from the top digit down by squaring. That is
+// about log2 n squarings and products of primes of about 1.44 n bits in all, where the plain
+// product has n log2 n bits.
+RR RoundedFactorial(long n, long bits, const CancelToken& cancel) {
+    if (n < 2) return RR(1);
+    // Each squaring doubles the relative error of what it squares: log2 n guard bits for that.
+    PrecisionScope scope(bits + NTL::NumBits(n) + 64);
+    std::vector<uint8_t> composite(static_cast<size_t>(n) + 1, 0);
+    std::vector<std::pair<long, long>> powers;  // (p, e(p))
+    for (long p = 2; p <= n; ++p) {
+        if (composite[static_cast<size_t>(p)]) continue;
+        if ((powers.size() & 4095) == 0) cancel.Check();
+        if (p <= n / p)
+            for (long m = p * p; m <= n; m += p) composite[static_cast<size_t>(m)] = 1;
+        long e = 0;
+        for (long q = n; q > 0;) {
+            q /= p;
+            e += q;
+        }
+        powers.emplace_back(p, e);
+    }
+    int top = 0;
+    while ((powers.front().second >> (top + 1)) != 0) ++top;
+    RR result(1);
+    for (int b = top; b >= 0; --b) {
+        std::vector<long> words;
+        long word = 1;
+        for (const auto& [p, e] : powers) {
+            if (((e >> b) & 1) == 0) continue;
+            if (word > LONG_MAX / p) {
+                words.push_back(word);
+                word = 1;
+            }
+            word *= p;
+        }
+        words.push_back(word);
+        sqr(result, result);
+        result *= RoundedProduct(words, cancel);
+    }
+    return result;
+}
+
 // Largest n whose factorial is built exactly: 200000! has 973351 digits.
 const long kExactFactorialLimit = 200000;
-// Most correction terms of Stirling's series used; beyond, the series' own error stays below
-// 10^-3000 for the arguments that reach it (n > kExactFactorialLimit).
-const long kMaxStirlingTerms = 300;
+// Most correction terms of Stirling's series used. Their Bernoulli numbers take about a second
+// to make at this count (once per thread); at 9,999 digits (35,000 bits) it covers every n the
+// rounded product leaves to the series.
+const long kMaxStirlingTerms = 1500;
+// Up to this many terms the series is always quicker than the rounded product.
+const long kCheapStirlingTerms = 400;
+// Largest n whose factorial may be formed as a rounded product (a sieve of n bytes, a few hundred
+// milliseconds at 9,999 digits).
+const long kRoundedFactorialLimit = 10000000;
 
 // Number of correction terms B_2k / (2k (2k-1) x^(2k-1)) after which they fall below
 // 2^-bits, from |B_2k| ~ 4 sqrt(pi k) (k / (pi e))^2k; 0 when kMaxStirlingTerms do not reach.
@@ -69,16 +139,20 @@ long StirlingTerms(double log2x, long bits) {
 const std::vector<std::pair<ZZ, ZZ>>& Bernoulli(long count, const CancelToken& cancel) {
     thread_local std::vector<std::pair<ZZ, ZZ>> cache;
     if (static_cast<long>(cache.size()) >= count) return cache;
-    count = std::max(count, 2 * static_cast<long>(cache.size()));  // grow by doubling
+    // Each growth starts over, so grow by a quarter at least, in steps of 64.
+    count = std::max(count, static_cast<long>(cache.size()) * 5 / 4);
+    count = (count + 63) / 64 * 64;
     std::vector<ZZ> t(static_cast<size_t>(count) + 1);
     t[1] = 1;
     for (long k = 2; k <= count; ++k)
         t[static_cast<size_t>(k)] = (k - 1) * t[static_cast<size_t>(k) - 1];
     for (long k = 2; k <= count; ++k) {
         cancel.Check();
-        for (long j = k; j <= count; ++j)
-            t[static_cast<size_t>(j)] =
-                (j - k) * t[static_cast<size_t>(j) - 1] + (j - k + 2) * t[static_cast<size_t>(j)];
+        for (long j = k; j <= count; ++j) {
+            // t[j] = (j - k) t[j - 1] + (j - k + 2) t[j], in place
+            mul(t[static_cast<size_t>(j)], t[static_cast<size_t>(j)], j - k + 2);
+            MulAddTo(t[static_cast<size_t>(j)], t[static_cast<size_t>(j) - 1], j - k);
+        }
     }
     cache.clear();
     for (long k = 1; k <= count; ++k) {
@@ -207,15 +281,16 @@ std::string FactorialInteger(const ZZ& n, int bits, int digits, long threshold,
         return Guarded([&] { return IntegerText(FallingProduct(n, NTL::conv<long>(n), cancel)); });
     }
     ApplyPrecision(bits, digits);
-    if (n <= kExactFactorialLimit &&
-        StirlingTerms(static_cast<double>(NumBits(n)) - 1, RR::precision() + 64) == 0) {
-        // Stirling's series would need more terms than it has; the exact product, rounded, is
-        // right to every digit and still quick. (Two terms alone are right to about 23 digits.)
-        RR rounded = Guarded([&] {
-            ZZ exact = FallingProduct(n, NTL::conv<long>(n), cancel);
-            PrecisionScope scope(RR::precision() + 32);
-            return NTL::conv<RR>(exact);
-        });
+    // Only the output digits are shown: working bits beyond them and a guard cost time (at the
+    // largest precision, seconds) without changing a digit.
+    const long shownBits = static_cast<long>(std::ceil(RR::OutputPrecision() * 3.3219280948873623));
+    PrecisionScope shown(std::min(RR::precision(), shownBits + 64));
+    // Stirling's series needs more terms the more digits are asked and the smaller n is; where
+    // it would need many, the product of the prime powers is quicker and right to every digit.
+    long terms = StirlingTerms(static_cast<double>(NumBits(n)) - 1, RR::precision() + 64);
+    if (n <= kRoundedFactorialLimit && (terms == 0 || terms > kCheapStirlingTerms)) {
+        RR rounded = Guarded(
+            [&] { return RoundedFactorial(NTL::conv<long>(n), RR::precision() + 32, cancel); });
         return NormalizeExponentText(FloatText(rounded), bits, digits);
     }
     if (static_cast<double>(NumBits(n)) * 0.30103 > static_cast<double>(kMaxIntegerDigits))
@@ -223,6 +298,8 @@ std::string FactorialInteger(const ZZ& n, int bits, int digits, long threshold,
     RR c;
     ZZ u;
     Guarded([&] {
+        // A few roundings on the way; the text is rounded once, from these extra bits.
+        PrecisionScope guard(RR::precision() + 32);
         RR fraction;
         {
             // g's integer part must not eat the bits of its fraction, the mantissa's logarithm.

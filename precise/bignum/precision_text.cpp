@@ -169,6 +169,21 @@ RR TextToFloat(const std::string& t) {
     });
 }
 
+RR ReadWholeNumber(const std::string& t) {
+    RR rounded = TextToFloat(t);
+    DecimalParts parts = ParseDecimal(t);
+    // value = digits x 10^zeros
+    long long zeros = parts.pointExponent - static_cast<long long>(parts.digits.size());
+    if (parts.digits.empty() || zeros < 0 || parts.pointExponent > kMaxIntegerDigits)
+        return rounded;
+    return Guarded([&] {
+        ZZ n = DecimalToInteger(parts.digits) * power(ZZ(10), static_cast<long>(zeros));
+        if (parts.negative) NTL::negate(n, n);
+        PrecisionScope scope(std::max(NumBits(n), 53L));
+        return NTL::conv<RR>(n);
+    });
+}
+
 ZZ FloorToInteger(const RR& x) {
     if (DecimalMagnitude(x) > static_cast<double>(kMaxIntegerDigits))
         Fail(BigFailure::Overflow, "integer part too long to show");

@@ -13,6 +13,9 @@ const char* const kPi =
     "3.141592653589793238462643383279502884197169399375105820974944592307816406286208998628034825"
     "342117068";
 
+const std::string kWhole200Sum = "type:1" + std::string(200, '0') + " #1415";
+const std::string kWhole200Not = "type:1" + std::string(200, '0') + " NOT";
+
 // One key sequence and what the window shows after it. A null text or a negative bell count
 // is not checked.
 struct KeyCase {
@@ -116,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"type:-4 #1415", "-6", "SigmaN(-4)", nullptr, 0},
         KeyCase{"4 #1415", "10", "SigmaN(4)", nullptr, 0},
         KeyCase{"5 NOT", "-6", "NOT(5)", nullptr, 0},
+        // Integer keys take every digit of a whole number, beyond the 100 digits.
+        KeyCase{kWhole200Sum.c_str(), "5" + std::string(199, '0') + "5" + std::string(199, '0'),
+                nullptr, nullptr, 0},
+        KeyCase{kWhole200Not.c_str(), "-1" + std::string(199, '0') + "1", nullptr, nullptr, 0},
         KeyCase{"type:-2.5 rol", "-6", "rol(-3)", nullptr, 0},
         KeyCase{"type:-5 ror", "-2", "ror(-5)", nullptr, 0},
         KeyCase{"2 x²", "4", "sqr(2)", nullptr, 0}, KeyCase{"2 x³", "8", "qube(2)", nullptr, 0},

@@ -96,6 +96,31 @@ TEST(Tools, FailedSearchEndsTheListWithTheCofactor) {
     EXPECT_EQ(model.Display(), "ERROR: FUNCTION FAILED");
 }
 
+// At the default 100 digits, a whole number of a thousand digits is searched from exactly.
+TEST(Tools, ReadEveryDigitOfAWholeNumber) {
+    const std::string power = "1" + std::string(999, '0');
+    const std::string next = "1" + std::string(998, '0') + "7";
+    struct WholeCase {
+        std::string display;
+        int tool;
+        std::string answer;
+    };
+    const WholeCase cases[] = {{power, kToolNextPrime, next},
+                               {next, kToolIsPrime, "1"},
+                               {"1" + std::string(998, '0') + "9", kToolIsPrime, "0"},
+                               {"1" + std::string(998, '0') + "8.000", kToolPreviousPrime, next},
+                               {"1" + std::string(998, '0') + "3", kToolFactor, "23"}};
+    for (const WholeCase& c : cases) {
+        ApModel model;
+        model.TypeDisplay(wxString::FromUTF8(c.display));
+        model.Press(c.tool);
+        EXPECT_EQ(model.Display().utf8_string(), c.answer)
+            << c.display.substr(0, 20) << " " << c.tool;
+        // The expression names the number searched.
+        EXPECT_TRUE(model.Expression().Contains(wxString::FromUTF8(c.display))) << c.tool;
+    }
+}
+
 TEST(Tools, RandomPrimeHasTheBitLengthOfItsArgument) {
     ApModel model;
     Drive(model, "1 0 0 0 #1579");

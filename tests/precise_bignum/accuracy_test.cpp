@@ -1,7 +1,6 @@
 // Accuracy of the big-number functions against MPFR as an independent oracle: for random
 // arguments, every text read back must lie within one unit of its last digit of MPFR's value.
 #include <NTL/RR.h>
-#include <NTL/ZZ_limbs.h>
 #include <gmp.h>
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -10,38 +9,13 @@
 #include <random>
 #include <string>
 
+#include "mpfr_oracle.h"
 #include "precise/bignum/big_number.h"
 
 using NTL::RR;
 using NTL::ZZ;
 
 namespace {
-
-// An MPFR number that frees itself.
-class Mp {
-  public:
-    explicit Mp(long bits) { mpfr_init2(v_, bits); }
-    ~Mp() { mpfr_clear(v_); }
-    Mp(const Mp&) = delete;
-    Mp& operator=(const Mp&) = delete;
-    mpfr_ptr get() { return v_; }
-
-  private:
-    mpfr_t v_;
-};
-
-// The exact value of a big float in MPFR.
-void ToMpfr(mpfr_ptr out, const RR& x) {
-    mpz_t m;
-    mpz_init(m);
-    const ZZ& mant = x.mantissa();
-    long limbs = mant.size();
-    if (limbs > 0)
-        mpz_import(m, static_cast<size_t>(limbs), -1, sizeof(mp_limb_t), 0, 0, ZZ_limbs_get(mant));
-    if (sign(mant) < 0) mpz_neg(m, m);
-    mpfr_set_z_2exp(out, m, x.exponent(), MPFR_RNDN);
-    mpz_clear(m);
-}
 
 struct Setting {
     int digits;
@@ -75,25 +49,7 @@ class MpfrOracle : public testing::TestWithParam<Setting> {
     // Checks that `text` (float or exponent text) is within one unit of its last shown digit
     // of the oracle's value `exact`.
     void ExpectClose(const std::string& text, mpfr_ptr exact, const std::string& what) {
-        Mp ours(OracleBits());
-        ASSERT_EQ(mpfr_set_str(ours.get(), text.c_str(), 10, MPFR_RNDN), 0) << what << " " << text;
-        if (mpfr_zero_p(exact)) {
-            EXPECT_TRUE(mpfr_zero_p(ours.get())) << what << " " << text;
-            return;
-        }
-        // unit = 10^(E - digits) for 10^(E-1) <= |exact| < 10^E
-        Mp logv(64), diff(OracleBits()), unit(OracleBits());
-        mpfr_abs(diff.get(), exact, MPFR_RNDN);
-        mpfr_log10(logv.get(), diff.get(), MPFR_RNDN);
-        long e = static_cast<long>(mpfr_get_si(logv.get(), MPFR_RNDD)) + 1;
-        mpfr_set_si(unit.get(), e - digits_, MPFR_RNDN);
-        mpfr_exp10(unit.get(), unit.get(), MPFR_RNDN);
-        mpfr_mul_ui(unit.get(), unit.get(), 1001,
-                    MPFR_RNDN);  // one unit, and rounding slack of the oracle
-        mpfr_div_ui(unit.get(), unit.get(), 1000, MPFR_RNDN);
-        mpfr_sub(diff.get(), ours.get(), exact, MPFR_RNDN);
-        mpfr_abs(diff.get(), diff.get(), MPFR_RNDN);
-        EXPECT_LE(mpfr_cmp(diff.get(), unit.get()), 0) << what << " gives " << text.substr(0, 60);
+        EXPECT_TRUE(WithinLastDigit(text, exact, digits_, OracleBits())) << what;
     }
 
     using Oracle = std::function<void(mpfr_ptr out, mpfr_ptr x)>;

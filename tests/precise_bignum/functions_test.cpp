@@ -130,6 +130,9 @@ TEST_F(BigFunctions, Factorials) {
     EXPECT_EQ(huge.back(), ')');
     EXPECT_EQ(FactorialInteger(ZZ(20), kBits, kDigits, 999), "2432902008176640000");
     EXPECT_EQ(FactorialInteger(ZZ(1000), kBits, 10, 999), "4.023872601e2567");
+    // Below any threshold the rounded product still has its empty cases.
+    EXPECT_EQ(FactorialInteger(ZZ(0), kBits, kDigits, -1), "1");
+    EXPECT_EQ(FactorialInteger(ZZ(2), kBits, kDigits, 1), "2");
 }
 
 TEST_F(BigFunctions, SumToN) {

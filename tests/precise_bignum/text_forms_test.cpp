@@ -149,6 +149,28 @@ TEST(FloorToInteger, RoundsTowardMinusInfinity) {
         EXPECT_EQ(IntegerText(FloorToInteger(Read(c.value))), c.floor) << c.value;
 }
 
+// Whole numbers keep every digit at 53 bits (16 digits); other texts are read at the working
+// precision, so their floor is that of the rounded value.
+TEST(ReadWholeNumber, KeepsEveryDigitOfAWholeNumberOnly) {
+    ApplyPrecision(53, 16);
+    const std::string big = "1" + std::string(999, '0') + "7";
+    const std::string wide = "12345678901234567890123456789";
+    const FloorCase cases[] = {{big.c_str(), big.c_str()},
+                               {"-123456789012345678901", "-123456789012345678901"},
+                               {"123456789012345678901.000", "123456789012345678901"},
+                               {"1.23456789012345678901e20", "123456789012345678901"},
+                               {"0.1e25", "1000000000000000000000000"},
+                               {"2.5", "2"},
+                               {"-2.5", "-3"},
+                               {"0", "0"},
+                               {"12345678901234567890.5", "12345678901234567168"}};
+    for (const FloorCase& c : cases)
+        EXPECT_EQ(IntegerText(FloorToInteger(ReadWholeNumber(c.value))), c.floor) << c.value;
+    // The value read keeps its bits through comparisons.
+    EXPECT_TRUE(ReadWholeNumber(wide) != TextToFloat(wide));
+    EXPECT_THROW(ReadWholeNumber("1.5e"), BigNumberError);
+}
+
 TEST(FloorToInteger, RefusesAnIntegerTooLongToShow) {
     ApplyPrecision(350, 100);
     EXPECT_NO_THROW(FloorToInteger(Read("1e900000")));
