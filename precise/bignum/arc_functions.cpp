@@ -186,18 +186,37 @@ RR Hyperbolic(const RR& x, char kind) {
     return Guarded([&] {
         // tanh reaches +-1 at the working precision long before e^x leaves the big floats.
         if (kind == 't' && abs(x) > RR::precision() + 10) return RR(sign(x));
-        if (abs(x) < 1 && kind != 'c') {
-            // e^x - e^-x cancels for small x; expm1 keeps the difference exact to the last bit.
-            RR a = Expm1(x), b = Expm1(-x);
-            if (kind == 's') return (a - b) / 2;
-            return (a - b) / (2 + a + b);
-        }
         // e^|x| must stay well inside the big floats' range: 2^(kMaxBinaryExponent).
         if (BinaryMagnitude(x) > 50) Fail(BigFailure::Overflow, "hyperbolic function too large");
-        RR a = Exp(x), b = Exp(-x);
-        if (kind == 's') return (a - b) / 2;
-        if (kind == 'c') return (a + b) / 2;
-        return (a - b) / (a + b);
+        // One exponential; e^-x is its reciprocal, a division instead of a second series.
+        long p = RR::precision();
+        RR v;
+        {
+            PrecisionScope scope(p + 16);
+            if (abs(x) < 1 && kind != 'c') {
+                // e^x - e^-x cancels for small x; with m = e^x - 1 it is m (2 + m) / (1 + m)
+                // exactly, and every step of that keeps the relative accuracy.
+                // tanh = m (2 + m) / (m^2 + 2m + 2).
+                RR m = Expm1(x);
+                RR twoPlus = 2 + m;
+                if (kind == 's')
+                    v = m * twoPlus / (2 * (1 + m));
+                else
+                    v = m * twoPlus / (m * twoPlus + 2);
+            } else {
+                RR a = Exp(x);
+                RR b = 1 / a;
+                if (kind == 's')
+                    v = (a - b) / 2;
+                else if (kind == 'c')
+                    v = (a + b) / 2;
+                else
+                    v = (a - b) / (a + b);
+            }
+        }
+        RR rounded;
+        ConvPrec(rounded, v, p);
+        return rounded;
     });
 }
 

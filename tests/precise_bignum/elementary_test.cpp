@@ -44,6 +44,31 @@ TEST_P(SameDigitsAsNtl, AtSeveralPrecisions) {
 
 RR NtlPow25(const RR& x) { return pow(x, NTL::conv<RR>(2.5)); }
 
+// sinh, cosh and tanh from the two exponentials e^x and e^-x (e^x - 1 and e^-x - 1 for small x),
+// carried with guard bits and rounded once: the two-exponential formula at the working precision
+// alone is off by an ulp now and then, which shows at 15 digits on 53 bits.
+RR TwoExponentials(const RR& x, char kind) {
+    using bignum_detail::Exp;
+    using bignum_detail::Expm1;
+    const long p = RR::precision();
+    RR v;
+    {
+        bignum_detail::PrecisionScope scope(p + 32);
+        if (abs(x) < 1 && kind != 'c') {
+            RR a = Expm1(x), b = Expm1(-x);
+            v = kind == 's' ? RR((a - b) / 2) : RR((a - b) / (2 + a + b));
+        } else {
+            RR a = Exp(x), b = Exp(-x);
+            v = kind == 's'   ? RR((a - b) / 2)
+                : kind == 'c' ? RR((a + b) / 2)
+                              : RR((a - b) / (a + b));
+        }
+    }
+    RR rounded;
+    NTL::ConvPrec(rounded, v, p);
+    return rounded;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Routines, SameDigitsAsNtl,
     testing::Values(
@@ -63,6 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
         Routine{"cos", Cosine, [](const RR& x) { return cos(x); }, -30, 3, true},
         Routine{"sin of large x", Sine, [](const RR& x) { return sin(x); }, 3, 12, true},
         Routine{"tan", Tangent, [](const RR& x) { return sin(x) / cos(x); }, -30, 3, true},
+        Routine{"sinh", [](const RR& x) { return Hyperbolic(x, 's'); },
+                [](const RR& x) { return TwoExponentials(x, 's'); }, -30, 2, true},
+        Routine{"cosh", [](const RR& x) { return Hyperbolic(x, 'c'); },
+                [](const RR& x) { return TwoExponentials(x, 'c'); }, -30, 2, true},
+        Routine{"tanh", [](const RR& x) { return Hyperbolic(x, 't'); },
+                [](const RR& x) { return TwoExponentials(x, 't'); }, -30, 2, true},
         Routine{"ln", NaturalLog, [](const RR& x) { return log(x); }, -300, 300, false}));
 
 TEST(Elementary, SineNearMultiplesOfPi) {
