@@ -176,8 +176,8 @@ class TableReporter : public benchmark::ConsoleReporter {
     }
     void PrintTable() const {
         GetOutputStream().flush();
-        std::printf("\n%-10s %7s %12s %12s %12s %8s  (CPU microseconds; ratio = NUMARIX / best)\n", "routine",
-                    "digits", "NUMARIX", "MPFR", "PARI", "ratio");
+        std::printf("\n%-10s %7s %12s %12s %12s %8s  (CPU microseconds; ratio = NUMARIX / best)\n",
+                    "routine", "digits", "NUMARIX", "MPFR", "PARI", "ratio");
         for (const Row& row : Rows()) {
             for (long d : row.digits) {
                 auto at = [&](const char* who) {

@@ -153,18 +153,41 @@ RR PlainArcTanCore(const RR& x) {
     return NTL::ComputePi_RR() / 4 - PlainSeries((1 - x) / (1 + x), eps);
 }
 
+// The same series carried 40 bits and 12 digits further, then rounded to the working
+// precision: where the plain series' stopping rule leaves the last shown digit wrong (it stops
+// at 10^-digits), this is the value it should have given.
+RR GuardedArcTanCore(const RR& x) {
+    const long p = RR::precision();
+    const long digits = RR::OutputPrecision();
+    RR v;
+    {
+        bignum_detail::PrecisionScope scope(p + 40);
+        RR::SetOutputPrecision(digits + 12);
+        v = PlainArcTanCore(x);
+        RR::SetOutputPrecision(digits);
+    }
+    RR rounded;
+    NTL::ConvPrec(rounded, v, p);
+    return rounded;
+}
+
+// Below about 400 digits the block series runs, above it binary splitting; both must give the
+// series' digits, at the usual 3.5 bits per digit and with far more bits than digits.
 TEST(ArcTanCore, SameDigitsAsTheTermByTermSeries) {
     std::mt19937_64 gen(5);
-    for (int digits : {10, 100, 1000}) {
-        ApplyPrecision(digits * 7 / 2, digits);
-        for (int i = 0; i < (digits > 100 ? 20 : 200); ++i) {
+    const struct {
+        int bits, digits, count;
+    } settings[] = {{35, 10, 200}, {350, 100, 200}, {3500, 1000, 12}, {3000, 40, 30}};
+    for (const auto& s : settings) {
+        ApplyPrecision(s.bits, s.digits);
+        for (int i = 0; i < s.count; ++i) {
             std::string text = "0.";
             int zeros = static_cast<int>(gen() % 4 == 0 ? gen() % 40 : 0);
             text += std::string(static_cast<size_t>(zeros), '0');
             for (int d = 0; d < 20; ++d) text += static_cast<char>('0' + gen() % 10);
             RR x = TextToFloat(text);
-            ASSERT_EQ(FloatText(ArcTanCore(x)), FloatText(PlainArcTanCore(x)))
-                << text << " @" << digits;
+            ASSERT_EQ(FloatText(ArcTanCore(x)), FloatText(GuardedArcTanCore(x)))
+                << text << " @" << s.digits;
         }
     }
 }
