@@ -185,6 +185,7 @@ class TableReporter : public benchmark::ConsoleReporter {
                     return it == times_.end() ? -1.0 : it->second;
                 };
                 double ours = at("numarix"), mpfr = at("mpfr"), pari = at("pari");
+                if (ours < 0 && mpfr < 0 && pari < 0) continue;  // filtered out of this run
                 double best = -1;
                 for (double t : {mpfr, pari})
                     if (t > 0 && (best < 0 || t < best)) best = t;
