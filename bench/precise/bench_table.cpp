@@ -223,7 +223,7 @@ void Register() {
             add("numarix", Ours(row.name, d));
             add("mpfr", Mpfr(row.name, d));
 #ifdef NUMARIX_HAVE_PARI
-            add("pari", pari_peer::Prepare(row.name, BitsFor(d)));
+            add("pari", pari_peer::Prepare(row.name, BitsFor(d), d));
 #endif
         }
     }

@@ -11,7 +11,13 @@ void Init() {
     started = true;
 }
 
-std::function<void()> Prepare(const std::string& row, long bits) {
+// The decimal text of x with `digits` significant digits, as gp prints it.
+void Print(GEN x, long digits) {
+    GP_DATA->fmt->sigd = digits;
+    (void)GENtostr_raw(x);  // on PARI's stack, released with it
+}
+
+std::function<void()> Prepare(const std::string& row, long bits, long digits) {
     const long prec = nbits2prec(bits);
     auto unary = [prec](const char* arg, GEN (*f)(GEN, long)) -> std::function<void()> {
         GEN x = gclone(strtor(arg, prec));
@@ -36,10 +42,19 @@ std::function<void()> Prepare(const std::string& row, long bits) {
             set_avma(av);
         };
     }
-    if (row == "factorial") {
-        return [prec] {
+    if (row == "output") {
+        GEN x = gclone(divrs(real_1(prec), 7));
+        return [x, digits] {
             pari_sp av = avma;
-            mpfactr(10001, prec);
+            Print(x, digits);
+            set_avma(av);
+        };
+    }
+    if (row == "factorial") {
+        // computed and printed, as the calculator's key does
+        return [prec, digits] {
+            pari_sp av = avma;
+            Print(mpfactr(10001, prec), digits);
             set_avma(av);
         };
     }

@@ -10,8 +10,9 @@ namespace pari_peer {
 // Starts libpari once (its own stack, no prime table beyond the default).
 void Init();
 
-// The routine of the table row `row` (see bench_table.cpp) prepared at `bits` bits; calling it
-// computes once and frees what it built. Empty when PARI has no counterpart.
-std::function<void()> Prepare(const std::string& row, long bits);
+// The routine of the table row `row` (see bench_table.cpp) prepared at `bits` bits, texts with
+// `digits` significant digits; calling it computes once and frees what it built. Empty when PARI
+// has no counterpart.
+std::function<void()> Prepare(const std::string& row, long bits, long digits);
 
 }  // namespace pari_peer

@@ -46,6 +46,8 @@ ZZ ProductOf(std::vector<ZZ> leaves, const CancelToken& cancel) {
 
 // Largest n whose factorial is built exactly: 200000! has 973351 digits.
 const long kExactFactorialLimit = 200000;
+// Most factors multiplied out where Stirling's series could do instead.
+const long kProductBeforeStirling = 80000;
 // Most correction terms of Stirling's series used; beyond, the series' own error stays below
 // 10^-3000 for the arguments that reach it (n > kExactFactorialLimit).
 const long kMaxStirlingTerms = 300;
@@ -112,6 +114,49 @@ RR StirlingCorrection(const RR& x, const CancelToken& cancel) {
         power *= xx;
     }
     return sum;
+}
+
+// n! to about `bits` bits: the word-sized leaves of the product tree multiplied as big floats,
+// exact while the products fit in `bits`, rounded above. A few thousand roundings at most, so
+// the value is good to within 2^-(bits - 16) relative, and far cheaper than the exact product
+// when the digits asked are fewer than n! has.
+RR FactorialToBits(long n, long bits, const CancelToken& cancel) {
+    PrecisionScope scope(bits);
+    std::vector<RR> level;
+    long word = 1;
+    for (long v = n; v > 1; --v) {
+        if (word > LONG_MAX / v) {
+            level.push_back(NTL::conv<RR>(word));
+            word = 1;
+        }
+        word *= v;
+    }
+    level.push_back(NTL::conv<RR>(word));
+    while (level.size() > 1) {
+        cancel.Check();
+        std::vector<RR> next((level.size() + 1) / 2);
+        for (size_t i = 0; i + 1 < level.size(); i += 2) mul(next[i / 2], level[i], level[i + 1]);
+        if (level.size() & 1) next.back() = level.back();
+        level.swap(next);
+    }
+    return level[0];
+}
+
+// The normalised exponent text of a float text "0.<digits>e<k>": "<d>.<rest>e<k - 1>". Reading
+// the mantissa back, times ten, and writing it again gives exactly these digits when the
+// working precision holds the output digits with a few bits to spare; otherwise the general
+// route does it.
+std::string NormalizedFromFloatText(const std::string& text, int bits, int digits) {
+    const double needed = static_cast<double>(RR::OutputPrecision()) * 3.3219280948873623 + 8;
+    const size_t e = text.find('e');
+    if (static_cast<double>(RR::precision()) < needed || text.compare(0, 2, "0.") != 0 ||
+        e == std::string::npos)
+        return NormalizeExponentText(text, bits, digits);
+    const std::string mantissa = text.substr(2, e - 2);
+    const ZZ exponent = DecimalToInteger(text.substr(e + 1)) - 1;
+    std::string result(1, mantissa[0]);
+    if (mantissa.size() > 1) result += "." + mantissa.substr(1);
+    return result + "e" + IntegerText(exponent);
 }
 
 // A factorial as mantissa and exponent for nCr and nPr. The factorials are written with guard
@@ -208,15 +253,21 @@ std::string FactorialInteger(const ZZ& n, int bits, int digits, long threshold,
     }
     ApplyPrecision(bits, digits);
     if (n <= kExactFactorialLimit &&
-        StirlingTerms(static_cast<double>(NumBits(n)) - 1, RR::precision() + 64) == 0) {
-        // Stirling's series would need more terms than it has; the exact product, rounded, is
-        // right to every digit and still quick. (Two terms alone are right to about 23 digits.)
+        (n <= std::min(8 * RR::precision(), kProductBeforeStirling) ||
+         StirlingTerms(static_cast<double>(NumBits(n)) - 1, RR::precision() + 64) == 0)) {
+        // The product, rounded, is right to every digit: where Stirling's series would need more
+        // terms than it has, and where the product is the quicker of the two (measured: up to
+        // about 8 factors per bit, and never beyond 80,000 factors).
+        // (Two terms of the series alone are right to about 23 digits.)
+        // Rounded to 32 bits beyond the working precision from a product good to 96: the same
+        // big float as the exact product rounded, short of a one in 2^48 coincidence.
         RR rounded = Guarded([&] {
-            ZZ exact = FallingProduct(n, NTL::conv<long>(n), cancel);
-            PrecisionScope scope(RR::precision() + 32);
-            return NTL::conv<RR>(exact);
+            RR approximate = FactorialToBits(NTL::conv<long>(n), RR::precision() + 96, cancel);
+            RR r;
+            ConvPrec(r, approximate, RR::precision() + 32);
+            return r;
         });
-        return NormalizeExponentText(FloatText(rounded), bits, digits);
+        return NormalizedFromFloatText(FloatText(rounded), bits, digits);
     }
     if (static_cast<double>(NumBits(n)) * 0.30103 > static_cast<double>(kMaxIntegerDigits))
         Fail(BigFailure::Overflow, "factorial beyond any exponent text");

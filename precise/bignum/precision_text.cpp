@@ -175,14 +175,26 @@ std::string FloatText(const RR& x) {
     if (IsZero(x)) return "0";
     const long digits = RR::OutputPrecision();
     const long lg2 = NumBits(x.mantissa()) + x.exponent();
-    long newBits = 0, log10x = 0;
-    {
-        const RR& log2of10 =
-            Log2Of10(std::max<long>(53, std::max(NTL::NumBits(digits), NTL::NumBits(lg2)) + 10));
-        PrecisionScope scope(std::max(NTL::NumBits(digits), NTL::NumBits(lg2)) + 10);
-        newBits = NTL::to_long(RR::OutputPrecision() * log2of10) + 20;
-        log10x = NTL::to_long(lg2 / log2of10);
+    // newBits and log10x as NTL computes them at a small precision; the last answers are kept,
+    // since a display writes values of the same output digits and similar size one after another.
+    const long smallBits = std::max(NTL::NumBits(digits), NTL::NumBits(lg2)) + 10;
+    thread_local long cachedDigits = -1, cachedSmall = 0, cachedNewBits = 0;
+    thread_local long cachedLg2 = 0, cachedLgSmall = 0, cachedLog10 = 0;
+    if (digits != cachedDigits || smallBits != cachedSmall) {
+        const RR& log2of10 = Log2Of10(std::max(53L, smallBits));
+        PrecisionScope scope(smallBits);
+        cachedNewBits = NTL::to_long(RR::OutputPrecision() * log2of10) + 20;
+        cachedDigits = digits;
+        cachedSmall = smallBits;
     }
+    if (lg2 != cachedLg2 || smallBits != cachedLgSmall) {
+        const RR& log2of10 = Log2Of10(std::max(53L, smallBits));
+        PrecisionScope scope(smallBits);
+        cachedLog10 = NTL::to_long(lg2 / log2of10);
+        cachedLg2 = lg2;
+        cachedLgSmall = smallBits;
+    }
+    const long newBits = cachedNewBits, log10x = cachedLog10;
     PrecisionScope scope(newBits);
     RR b;
     const bool negative = sign(x) < 0;
@@ -192,9 +204,18 @@ std::string FloatText(const RR& x) {
         NTL::conv(b, x);
     long k = digits - log10x;
     const RR& c = TenToOutputDigits(digits, newBits);
-    RR d;
-    power(d, NTL::to_RR(10), log10x);
-    div(b, b, d);
+    if (log10x != 0) {  // 10^0 is exactly 1, and b / 1 is b
+        // The last power is kept: successive results tend to share their magnitude. (Exact
+        // reuse: it depends on nothing else.)
+        thread_local long cachedPower = 0, cachedPowerBits = 0;
+        thread_local RR d;
+        if (log10x != cachedPower || newBits != cachedPowerBits) {
+            power(d, NTL::to_RR(10), log10x);
+            cachedPower = log10x;
+            cachedPowerBits = newBits;
+        }
+        div(b, b, d);
+    }
     mul(b, b, c);
     while (b < c) {
         mul(b, b, 10);

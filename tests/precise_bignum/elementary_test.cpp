@@ -9,6 +9,7 @@
 #include "precise/bignum/bignum_detail.h"
 
 using NTL::RR;
+using NTL::ZZ;
 
 namespace {
 
@@ -195,6 +196,37 @@ TEST(ArcTanCore, SameDigitsAsTheTermByTermSeries) {
 }  // namespace
 
 namespace {
+
+// The rounded factorial's text as it was built before: the exact product rounded 32 bits beyond
+// the working precision, written, read back and normalised.
+std::string FactorialByExactProduct(long n, int bits, int digits) {
+    ApplyPrecision(bits, digits);
+    ZZ exact = bignum_detail::FallingProduct(ZZ(n), n, CancelToken::Never());
+    RR rounded;
+    {
+        bignum_detail::PrecisionScope scope(RR::precision() + 32);
+        NTL::conv(rounded, exact);
+    }
+    return NormalizeExponentText(FloatText(rounded), bits, digits);
+}
+
+// Factorials beyond the exact threshold, wherever the product is used instead of Stirling's
+// series, give the digits of the exact product rounded: at 3.5 bits per digit, and with bits too
+// few for the digits, where the text takes the general route.
+TEST(FactorialInteger, SameDigitsAsTheRoundedExactProduct) {
+    const struct {
+        long n;
+        int bits, digits;
+    } cases[] = {{1000, 3500, 1000},    {1001, 350, 100},      {2500, 3500, 1000},
+                 {10001, 3500, 1000},   {10001, 35000, 10000}, {12345, 7000, 2000},
+                 {54321, 35000, 10000}, {1000, 3500, 1100},    {2500, 3500, 1054},
+                 {10001, 3500, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FactorialInteger(ZZ(c.n), c.bits, c.digits, 999),
+                  FactorialByExactProduct(c.n, c.bits, c.digits))
+            << c.n << " @" << c.bits << "/" << c.digits;
+    }
+}
 
 // The prime-power route gives exactly the quotient of the two falling products it replaces.
 TEST(BinomialByPrimes, EqualsTheQuotientOfFallingProducts) {
