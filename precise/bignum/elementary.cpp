@@ -2,7 +2,8 @@
 // multiplication per term; at thousands of digits that is tens of times slower than needed.
 // These evaluate the same Taylor series with few full multiplications (powers are shared in
 // blocks, the rest are divisions by machine integers) on fixed-point big integers, and log
-// by Newton's iteration on exp. Results are rounded to the working precision from a few
+// by the arithmetic-geometric mean (about 2 log2(bits) square roots, quicker than Newton's
+// iteration on exp from 100 digits up). Results are rounded to the working precision from a few
 // dozen guard bits, so they agree digit for digit with NTL's.
 #include <cmath>
 #include <vector>
@@ -147,42 +148,90 @@ RR Expm1(const RR& x) {
     return rounded;
 }
 
-RR Log(const RR& x) {
-    long p = RR::precision();
-    if (x == 1) return RR();
-    // A double start, then Newton steps y += x e^-y - 1, each doubling the correct bits.
-    long magnitude = BinaryMagnitude(x);
-    RR top;
-    {
-        PrecisionScope scope(60);
-        top = x;
-        top.e -= magnitude;  // in [1/2, 1)
+namespace {
+
+// sqrt(a b) for positive a, b to within one unit of the last bit at the working precision:
+// the integer square root of the product's mantissa, without the extra squaring NTL spends to
+// round it correctly.
+RR SqrtOfProduct(const RR& a, const RR& b) {
+    const long p = RR::precision();
+    ZZ m = a.mantissa() * b.mantissa();
+    long e = a.exponent() + b.exponent();
+    long shift = 2 * (p + 2) - NumBits(m);  // at least p + 2 bits in the root
+    if (shift < 0) shift = 0;
+    if ((e - shift) & 1) ++shift;
+    m <<= shift;
+    e -= shift;
+    RR r;
+    MakeRR(r, NTL::SqrRoot(m), e / 2);
+    return r;
+}
+
+RR AgmLogOfLarge(const RR& s) {
+    const long p = RR::precision();
+    RR a(1), b = 4 / s, mean;
+    for (;;) {
+        add(mean, a, b);
+        mean.e -= 1;
+        RR d = a - b;
+        // once a and b agree to half the bits, their mean agrees with the limit to all of them
+        if (IsZero(d) || BinaryMagnitude(d) < BinaryMagnitude(a) - p / 2 - 8) break;
+        b = SqrtOfProduct(a, b);
+        a = mean;
     }
-    double start =
-        std::log(NTL::conv<double>(top)) + static_cast<double>(magnitude) * std::log(2.0);
-    long resultMagnitude =
-        start == 0 ? 0 : static_cast<long>(std::ceil(std::log2(std::fabs(start))));
-    // Near x = 1 the result is small and needs absolute accuracy below its own size.
+    RR result = BigPi() / mean;
+    result.e -= 1;
+    return result;
+}
+
+// ln 2 to the working precision, from ln 2^k = k ln 2 by the AGM; kept per thread.
+RR AgmLn2() {
+    thread_local long cachedBits = 0;
+    thread_local RR cached;
+    const long p = RR::precision();
+    if (p > cachedBits) {
+        PrecisionScope scope(p + 32);
+        const long k = (p + 32) / 2 + 8;
+        RR s;
+        NTL::power2(s, k);
+        cached = AgmLogOfLarge(s) / k;
+        cachedBits = p;
+    }
+    RR rounded;
+    ConvPrec(rounded, cached, p);
+    return rounded;
+}
+
+}  // namespace
+
+// ln x = ln(x 2^m) - m ln 2 with x 2^m large enough for the AGM formula. Guard bits cover the
+// cancellation of that difference: the size of ln(x 2^m) and, near x = 1, the smallness of
+// the result.
+RR Log(const RR& x) {
+    const long p = RR::precision();
+    if (x == 1) return RR();
     long nearOne = 0;
     {
         PrecisionScope scope(p + 64);
         RR d = x - 1;
         if (!IsZero(d) && BinaryMagnitude(d) < 0) nearOne = -BinaryMagnitude(d);
     }
-    long target = p + std::max(0L, resultMagnitude) + nearOne + 24;
-    std::vector<long> steps;
-    for (long b = target; b > 40; b = b / 2 + 8) steps.push_back(b);
-    RR y;
-    NTL::conv(y, start);
-    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
-        PrecisionScope scope(*it);
-        RR xs;
-        ConvPrec(xs, x, *it);
-        RR t = xs * Exp(-y) - 1;
-        y += t;
+    const long work = p + nearOne + NTL::NumBits(p) + 24;
+    RR v;
+    {
+        PrecisionScope scope(work);
+        const long m = work / 2 + 8 - BinaryMagnitude(x);
+        RR s = x;
+        s.e += m;
+        RR ln2;
+        {
+            PrecisionScope wider(work + NTL::NumBits(std::labs(m)) + 8);
+            ln2 = AgmLn2() * m;
+        }
+        v = AgmLogOfLarge(s) - ln2;
     }
     RR rounded;
-    ConvPrec(rounded, y, p);
+    ConvPrec(rounded, v, p);
     return rounded;
 }
 
