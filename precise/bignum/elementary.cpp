@@ -324,39 +324,50 @@ namespace bignum_detail {
 namespace {
 
 // sin and cos of r with |r| <= pi/4 + a little, at the working precision plus guard bits:
-// the series for sin(r / 2^s), then s doublings sin 2a = 2 sin a cos a, cos 2a = 1 - 2 sin^2 a
-// (every angle halved stays below pi/8, so 1 - 2 sin^2 never cancels).
+// u = 1 - cos a for a = r / 2^s by its series, then s doublings 1 - cos 2a = 2u (2 - u), one
+// multiplication each and free of cancellation (u keeps its relative accuracy however small);
+// finally cos r = 1 - u and sin r = sqrt(u (2 - u)) with the sign of r.
 void SinCosReduced(const RR& r, RR& sine, RR& cosine) {
     long p = RR::precision();
-    long reduced = static_cast<long>(std::sqrt(static_cast<double>(p)) / 2) + 4;
+    if (IsZero(r)) {
+        sine = 0;
+        cosine = 1;
+        return;
+    }
+    // Doublings cost one multiplication each, so the argument is halved a little further than
+    // e^x's (measured).
+    long reduced = static_cast<long>(std::sqrt(static_cast<double>(p)) * 0.75) + 4;
     long s = std::max(0L, BinaryMagnitude(r) + reduced);
-    long bits = p + 2 * s + 48;
-    // terms with 2^(-reduced (2i+1)) / (2i+1)! below 2^-bits
+    long bits = p + NTL::NumBits(s) + 48;
+    // terms with 2^(-2 reduced i) / (2i + 2)! below 2^-bits
     long terms = 1;
-    double logFactorial = 0;
+    double logFactorial = 1;  // log2 2!
     for (long i = 1;; ++i) {
         logFactorial +=
-            std::log2(static_cast<double>(2 * i)) + std::log2(static_cast<double>(2 * i + 1));
-        if (static_cast<double>(reduced) * static_cast<double>(2 * i + 1) + logFactorial >
+            std::log2(static_cast<double>(2 * i + 1)) + std::log2(static_cast<double>(2 * i + 2));
+        if (static_cast<double>(reduced) * static_cast<double>(2 * i) + logFactorial >
             static_cast<double>(bits)) {
             terms = i + 1;
             break;
         }
     }
+    // The series 1 - a^2/12 + ... is near 1, so its fixed-point form keeps every bit it needs.
     PrecisionScope scope(bits);
     RR a = r;
     a.e -= s;
-    ZZ y = ToFixed(a * a, bits);
-    ZZ series = BlockSeries(y, terms, bits, -1, [](long l) { return (2 * l) * (2 * l + 1); });
-    RR sa = a * FromFixed(series, bits);
-    RR ca = sqrt(1 - sa * sa);
+    RR a2 = a * a;
+    ZZ fixed = ToFixed(a2, bits);
+    ZZ series =
+        BlockSeries(fixed, terms, bits, -1, [](long l) { return (2 * l + 1) * (2 * l + 2); });
+    RR u = a2 * FromFixed(series, bits);
+    u.e -= 1;  // u = a^2 / 2 (1 - a^2 / 12 + ...)
     for (long i = 0; i < s; ++i) {
-        RR twice = 2 * sa * ca;
-        ca = 1 - 2 * sa * sa;
-        sa = twice;
+        u = u * (2 - u);
+        u.e += 1;
     }
-    sine = sa;
-    cosine = ca;
+    cosine = 1 - u;
+    sine = sqrt(u * (2 - u));
+    if (sign(r) < 0) NTL::negate(sine, sine);
 }
 
 // x = k (pi/2) + r with |r| <= pi/4; returns k mod 4. The reduction carries the bits of x's
