@@ -116,22 +116,35 @@ RR StirlingCorrection(const RR& x, const CancelToken& cancel) {
     return sum;
 }
 
-// n! to about `bits` bits: the word-sized leaves of the product tree multiplied as big floats,
-// exact while the products fit in `bits`, rounded above. A few thousand roundings at most, so
-// the value is good to within 2^-(bits - 16) relative, and far cheaper than the exact product
-// when the digits asked are fewer than n! has.
+// n! to about `bits` bits: exact products of runs of factors, multiplied as big floats rounded
+// to `bits`. A few thousand roundings at most, so the value is good to within 2^-(bits - 16)
+// relative, and far cheaper than the exact product when the digits asked are fewer than n!
+// has.
 RR FactorialToBits(long n, long bits, const CancelToken& cancel) {
-    PrecisionScope scope(bits);
+    // Word-sized leaves, multiplied exactly in big integers in runs of about `bits` bits (no
+    // rounding and no big-float bookkeeping there), then the runs as big floats.
     std::vector<RR> level;
-    long word = 1;
-    for (long v = n; v > 1; --v) {
-        if (word > LONG_MAX / v) {
-            level.push_back(NTL::conv<RR>(word));
-            word = 1;
+    {
+        PrecisionScope scope(bits);
+        const size_t run = static_cast<size_t>(std::max(1L, bits / 64));
+        std::vector<ZZ> leaves;
+        long word = 1;
+        auto flush = [&] {
+            level.push_back(NTL::conv<RR>(ProductOf(std::move(leaves), cancel)));
+            leaves.clear();
+        };
+        for (long v = n; v > 1; --v) {
+            if (word > LONG_MAX / v) {
+                leaves.emplace_back(word);
+                word = 1;
+                if (leaves.size() == run) flush();
+            }
+            word *= v;
         }
-        word *= v;
+        leaves.emplace_back(word);
+        flush();
     }
-    level.push_back(NTL::conv<RR>(word));
+    PrecisionScope scope(bits);
     while (level.size() > 1) {
         cancel.Check();
         std::vector<RR> next((level.size() + 1) / 2);
