@@ -78,6 +78,90 @@ long ExpTerms(long reduced, long bits) {
     }
 }
 
+// The exponential series of a dyadic rational r = a / 2^m summed exactly by binary splitting:
+// over terms [n1, n2), P = a^(n2 - n1), Q = prod of k, the powers 2^m of the denominators kept
+// as a shift count, and T = Q 2^shift times the partial sum, so e^r = T / (Q 2^shift).
+struct ExpSplit {
+    ZZ p, q, t;
+    long shift = 0;
+};
+
+ExpSplit ExpRange(const ZZ& a, long m, long n1, long n2, bool needP) {
+    ExpSplit s;
+    if (n2 - n1 == 1) {
+        if (n1 == 0) {
+            s.p = 1;
+            s.q = 1;
+        } else {
+            s.p = a;
+            s.q = n1;
+            s.shift = m;
+        }
+        s.t = s.p;
+        return s;
+    }
+    long mid = (n1 + n2) / 2;
+    ExpSplit left = ExpRange(a, m, n1, mid, true);
+    ExpSplit right = ExpRange(a, m, mid, n2, needP);
+    s.t = ((left.t * right.q) << right.shift) + left.p * right.t;
+    s.q = left.q * right.q;
+    if (needP) s.p = left.p * right.p;
+    s.shift = left.shift + right.shift;
+    return s;
+}
+
+// e^(a / 2^m) at the working precision, to about 2^target relative; |a / 2^m| < 2^magnitude.
+RR ExpDyadic(const ZZ& a, long m, long magnitude, long target) {
+    long terms = 1;
+    double logFactorial = 0;
+    while (static_cast<double>(terms) * static_cast<double>(-magnitude) + logFactorial <
+           static_cast<double>(-target)) {
+        ++terms;
+        logFactorial += std::log2(static_cast<double>(terms));
+    }
+    ExpSplit s = ExpRange(a, m, 0, terms + 1, false);
+    RR value = NTL::conv<RR>(s.t) / NTL::conv<RR>(s.q);
+    value.e -= s.shift;
+    return value;
+}
+
+// From here the bit-burst method beats the block series (measured: about 1,500 digits).
+const long kExpBitBurstBits = 5000;
+
+// e^x by the bit-burst method: x / 2^s split into chunks of doubling width, e^x the product of
+// their exponentials (each an exact binary-splitting sum), squared s times.
+RR ExpBitBurst(const RR& x) {
+    const long p = RR::precision();
+    const long halvings = 16;  // measured best with chunks from 32 bits
+    long s = std::max(0L, BinaryMagnitude(x) + halvings);
+    long bits = p + s + 48;
+    PrecisionScope scope(bits);
+    RR z = x;
+    z.e -= s;
+    RR product(1);
+    long width = 32;
+    const long target = -bits - 4;
+    while (!IsZero(z)) {
+        long magnitude = BinaryMagnitude(z);
+        if (2 * magnitude < target) {
+            product *= 1 + z;  // z^2 / 2 is below the target
+            break;
+        }
+        width = std::min(width, bits);
+        long m = width - magnitude;
+        ZZ a = ToFixed(z, m);
+        product *= ExpDyadic(a, m, magnitude, target);
+        RR r;
+        MakeRR(r, a, -m);
+        z -= r;  // exact: r is z cut short
+        width *= 2;
+    }
+    for (long i = 0; i < s; ++i) sqr(product, product);
+    RR rounded;
+    ConvPrec(rounded, product, p);
+    return rounded;
+}
+
 }  // namespace
 
 ZZ ToFixed(const RR& y, long bits) {
@@ -104,6 +188,7 @@ RR Exp(const RR& x) {
     // e^(+-2^52) is near the edge of the big floats; NTL would end the process beyond it.
     if (BinaryMagnitude(x) > 52)
         Fail(BigFailure::Overflow, "exponential beyond the big floats' range");
+    if (p >= kExpBitBurstBits) return ExpBitBurst(x);
     // e^x = (e^(x / 2^s))^(2^s): the halving makes the series short, each squaring costs one
     // guard bit.
     long reduced = static_cast<long>(std::sqrt(static_cast<double>(p)) / 2) + 4;

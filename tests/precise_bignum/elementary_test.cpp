@@ -97,6 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const RR& x) { return TwoExponentials(x, 't'); }, -30, 2, true},
         Routine{"ln", NaturalLog, [](const RR& x) { return log(x); }, -300, 300, false}));
 
+// Above about 1,500 digits e^x takes the bit-burst route; a few arguments of every size there.
+TEST(Elementary, ExpAboveTheBitBurstSwitchGivesNtlsDigits) {
+    ApplyPrecision(7000, 2000);
+    for (const char* t : {"1.7", "-1e-20", "-700.25"}) {
+        RR x = TextToFloat(t);
+        EXPECT_EQ(FloatText(Exponential(x)), FloatText(exp(x))) << t;
+    }
+}
+
 TEST(Elementary, SineNearMultiplesOfPi) {
     // 355 and 103993 lie close to multiples of pi; 710 to a multiple of pi/2.
     for (int digits : {15, 100, 1000}) {
