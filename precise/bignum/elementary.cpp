@@ -412,7 +412,7 @@ namespace {
 // u = 1 - cos a for a = r / 2^s by its series, then s doublings 1 - cos 2a = 2u (2 - u), one
 // multiplication each and free of cancellation (u keeps its relative accuracy however small);
 // finally cos r = 1 - u and sin r = sqrt(u (2 - u)) with the sign of r.
-void SinCosReduced(const RR& r, RR& sine, RR& cosine) {
+void SinCosReduced(const RR& r, RR& sine, RR& cosine, bool needSine) {
     long p = RR::precision();
     if (IsZero(r)) {
         sine = 0;
@@ -451,6 +451,7 @@ void SinCosReduced(const RR& r, RR& sine, RR& cosine) {
         u.e += 1;
     }
     cosine = 1 - u;
+    if (!needSine) return;  // the square root is the dearest step left
     sine = sqrt(u * (2 - u));
     if (sign(r) < 0) NTL::negate(sine, sine);
 }
@@ -487,7 +488,9 @@ void SinCos(const RR& x, RR* sine, RR* cosine) {
     {
         PrecisionScope scope(p + 16);
         quarter = ReduceQuarterTurns(x, r);
-        SinCosReduced(r, s, c);
+        // sin r is wanted for sin x in quarters 0 and 2, for cos x in quarters 1 and 3
+        const bool needSine = (sine && quarter % 2 == 0) || (cosine && quarter % 2 == 1);
+        SinCosReduced(r, s, c, needSine);
     }
     RR values[4][2] = {{s, c}, {c, -s}, {-s, -c}, {-c, s}};
     if (sine) ConvPrec(*sine, values[quarter][0], p);
