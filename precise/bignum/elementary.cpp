@@ -419,9 +419,8 @@ void SinCosReduced(const RR& r, RR& sine, RR& cosine, bool needSine) {
         cosine = 1;
         return;
     }
-    // Doublings cost one multiplication each, so the argument is halved a little further than
-    // e^x's (measured).
-    long reduced = static_cast<long>(std::sqrt(static_cast<double>(p)) * 0.75) + 4;
+    // Fewer halvings than e^x takes: the series terms here are two orders apart (measured).
+    long reduced = static_cast<long>(std::sqrt(static_cast<double>(p)) * 0.35) + 4;
     long s = std::max(0L, BinaryMagnitude(r) + reduced);
     long bits = p + NTL::NumBits(s) + 48;
     // terms with 2^(-2 reduced i) / (2i + 2)! below 2^-bits
