@@ -21,6 +21,8 @@ const uint32_t MERSENNE_EXPONENTS[49] = {
 
 namespace {
 
+// Up to this size the trial division goes as far as NTL's prime test took it.
+constexpr long kNtlTrialBits = 4096;
 // Up to this size one Miller-Rabin round is one NTL call.
 constexpr long kSingleCallRoundBits = 16384;
 // Exponent bits per uninterruptible modular power when testing larger numbers: fewer for
@@ -91,12 +93,15 @@ bool MillerRabinRound(const ZZ& n, const ZZ& a, const ZZ& d, long s, const Cance
     return false;
 }
 
-// Trial division bound for an n of `bits` bits: NTL's own choice for its prime test, so the
-// searches reject the same candidates before any modular power.
+// Trial division bound for an n of `bits` bits: NTL's own choice for its prime test up to the
+// size that test was used for, so the searches reject the same candidates before any modular
+// power; beyond it the first 2000 primes, as before (the bound would grow faster than the
+// modular powers it saves).
 long TrialBound(long bits) {
+    if (bits > kNtlTrialBits) return 17390;
     const long words = (bits + 63) / 64;
     const long factor = words <= 36 ? words / 4 + 1 : static_cast<long>(1.67 * std::sqrt(words));
-    return std::min(bits * factor, 1L << 30);
+    return bits * factor;
 }
 
 const std::vector<long>& PrimesBelow(long bound) {
