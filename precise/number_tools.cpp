@@ -191,7 +191,7 @@ bool StrongLucasProbablePrime(const ZZ& n, const CancelToken& cancel) {
             v = t;
             NTL::MulMod(qk, qk, qz, n);
         }
-        if ((bit & 255) == 0) cancel.Check();
+        cancel.Check();  // three modular products per bit: huge n take long over each
     }
     if (NTL::IsZero(u) || NTL::IsZero(v)) return true;
     for (long r = 1; r < s; ++r) {
