@@ -124,6 +124,7 @@ RR FactorialToBits(long n, long bits, const CancelToken& cancel) {
     // Word-sized leaves, multiplied exactly in big integers in runs of about `bits` bits (no
     // rounding and no big-float bookkeeping there), then the runs as big floats.
     std::vector<RR> level;
+    long twos = 0;
     {
         PrecisionScope scope(bits);
         const size_t run = static_cast<size_t>(std::max(1L, bits / 64));
@@ -134,12 +135,18 @@ RR FactorialToBits(long n, long bits, const CancelToken& cancel) {
             leaves.clear();
         };
         for (long v = n; v > 1; --v) {
-            if (word > LONG_MAX / v) {
+            // The factors of two (n - popcount(n) of them) go into the exponent at the end.
+            long odd = v;
+            while (!(odd & 1)) {
+                odd >>= 1;
+                ++twos;
+            }
+            if (word > LONG_MAX / odd) {
                 leaves.emplace_back(word);
                 word = 1;
                 if (leaves.size() == run) flush();
             }
-            word *= v;
+            word *= odd;
         }
         leaves.emplace_back(word);
         flush();
@@ -152,6 +159,7 @@ RR FactorialToBits(long n, long bits, const CancelToken& cancel) {
         if (level.size() & 1) next.back() = level.back();
         level.swap(next);
     }
+    level[0].e += twos;
     return level[0];
 }
 
