@@ -3,6 +3,9 @@
 #include <NTL/ZZ.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
 
 #include "prime64.h"
 
@@ -18,9 +21,8 @@ const uint32_t MERSENNE_EXPONENTS[49] = {
 
 namespace {
 
-// NTL's own test is one uninterruptible call; up to this size it ends within a fraction of a
-// second even with 40 rounds.
-constexpr long kDirectTestBits = 4096;
+// Up to this size the trial division goes as far as NTL's prime test took it.
+constexpr long kNtlTrialBits = 4096;
 // Up to this size one Miller-Rabin round is one NTL call.
 constexpr long kSingleCallRoundBits = 16384;
 // Exponent bits per uninterruptible modular power when testing larger numbers: fewer for
@@ -91,9 +93,126 @@ bool MillerRabinRound(const ZZ& n, const ZZ& a, const ZZ& d, long s, const Cance
     return false;
 }
 
-bool LargeProbablePrime(const ZZ& n, long trials, const CancelToken& cancel) {
-    for (long p : SmallPrimes())
-        if (NTL::rem(n, p) == 0) return false;
+// Trial division bound for an n of `bits` bits: NTL's own choice for its prime test up to the
+// size that test was used for, so the searches reject the same candidates before any modular
+// power; beyond it the first 2000 primes, as before (the bound would grow faster than the
+// modular powers it saves).
+long TrialBound(long bits) {
+    if (bits > kNtlTrialBits) return 17390;
+    const long words = (bits + 63) / 64;
+    const long factor = words <= 36 ? words / 4 + 1 : static_cast<long>(1.67 * std::sqrt(words));
+    return bits * factor;
+}
+
+const std::vector<long>& PrimesBelow(long bound) {
+    thread_local std::vector<long> primes;
+    thread_local long sieved = 0;
+    if (bound > sieved) {
+        sieved = std::max(bound, 2 * sieved);
+        std::vector<bool> composite(static_cast<size_t>(sieved), false);
+        primes.clear();
+        for (long i = 2; i < sieved; ++i) {
+            if (composite[static_cast<size_t>(i)]) continue;
+            primes.push_back(i);
+            for (long j = i * i; j < sieved; j += i) composite[static_cast<size_t>(j)] = true;
+        }
+    }
+    return primes;
+}
+
+// True when a prime below the bound divides n (n beyond 64 bits). Primes are taken a few at a
+// time through one remainder by their product, a machine word: a quarter of the long divisions.
+bool HasSmallFactor(const ZZ& n, long bound, const CancelToken& cancel) {
+    const std::vector<long>& primes = PrimesBelow(bound);
+    size_t i = 0;
+    long checked = 0;
+    while (i < primes.size() && primes[i] < bound) {
+        long product = 1;
+        size_t first = i;
+        while (i < primes.size() && primes[i] < bound && product <= LONG_MAX / primes[i])
+            product *= primes[i++];
+        const long r = NTL::rem(n, product);
+        for (size_t j = first; j < i; ++j)
+            if (r % primes[j] == 0) return true;
+        if (++checked % 1024 == 0) cancel.Check();
+    }
+    return false;
+}
+
+// (a + (a odd ? n : 0)) / 2, that is a / 2 mod n for an odd n and 0 <= a < n.
+void HalfMod(ZZ& a, const ZZ& n) {
+    if (NTL::IsOdd(a)) a += n;
+    a >>= 1;
+}
+
+}  // namespace
+
+bool StrongLucasProbablePrime(const ZZ& n, const CancelToken& cancel) {
+    if (n < 2) return false;
+    if (!NTL::IsOdd(n)) return n == 2;
+    // A square has no D with (D/n) = -1; Selfridge's search would never end.
+    if (NTL::SqrRoot(n) * NTL::SqrRoot(n) == n) return false;
+    // Selfridge's parameters: the first D of 5, -7, 9, -11, ... with (D/n) = -1; P = 1,
+    // Q = (1 - D) / 4.
+    long d = 5;
+    for (;;) {
+        const ZZ dz = ZZ(d) % n;
+        const long j = NTL::Jacobi(dz, n);
+        if (j == -1) break;
+        if (j == 0 && NTL::abs(ZZ(d)) != n) return false;  // d shares a factor with n
+        d = d > 0 ? -(d + 2) : -(d - 2);
+    }
+    const long q = (1 - d) / 4;
+    const ZZ qz = ZZ(q) % n;
+    // n + 1 = odd * 2^s; U, V and Q^k over the bits of odd, from the top.
+    ZZ odd = n + 1;
+    long s = 0;
+    while (!NTL::IsOdd(odd)) {
+        odd >>= 1;
+        ++s;
+    }
+    ZZ u(1), v(1), qk = qz, t;
+    for (long bit = NTL::NumBits(odd) - 2; bit >= 0; --bit) {
+        // k -> 2k: U = U V, V = V^2 - 2 Q^k, Q^2k = (Q^k)^2
+        NTL::MulMod(u, u, v, n);
+        NTL::SqrMod(v, v, n);
+        NTL::SubMod(v, v, qk, n);
+        NTL::SubMod(v, v, qk, n);
+        NTL::SqrMod(qk, qk, n);
+        if (NTL::bit(odd, bit)) {
+            // k -> k + 1 (P = 1): U = (U + V) / 2, V = (D U + V) / 2, Q^(k+1) = Q^k Q
+            t = u;
+            NTL::AddMod(u, u, v, n);
+            HalfMod(u, n);
+            t *= d;
+            t += v;
+            t %= n;
+            HalfMod(t, n);
+            v = t;
+            NTL::MulMod(qk, qk, qz, n);
+        }
+        cancel.Check();  // three modular products per bit: huge n take long over each
+    }
+    if (NTL::IsZero(u) || NTL::IsZero(v)) return true;
+    for (long r = 1; r < s; ++r) {
+        // V_2k = V_k^2 - 2 Q^k
+        NTL::SqrMod(v, v, n);
+        NTL::SubMod(v, v, qk, n);
+        NTL::SubMod(v, v, qk, n);
+        if (NTL::IsZero(v)) return true;
+        NTL::SqrMod(qk, qk, n);
+        cancel.Check();
+    }
+    return false;
+}
+
+namespace {
+
+// Baillie-PSW: small factors, a strong Miller-Rabin test to base 2, a strong Lucas test; no
+// composite is known to pass. Where more trials are asked than the ten it stands for, random
+// bases follow.
+bool BailliePsw(const ZZ& n, long trials, const CancelToken& cancel) {
+    if (HasSmallFactor(n, TrialBound(NTL::NumBits(n)), cancel)) return false;
     ZZ d = n - 1;
     long s = 0;
     while (!NTL::IsOdd(d)) {
@@ -101,7 +220,9 @@ bool LargeProbablePrime(const ZZ& n, long trials, const CancelToken& cancel) {
         ++s;
     }
     if (!MillerRabinRound(n, ZZ(2), d, s, cancel)) return false;
-    for (long i = 1; i < trials; ++i) {
+    cancel.Check();
+    if (!StrongLucasProbablePrime(n, cancel)) return false;
+    for (long i = 10; i < trials; ++i) {
         cancel.Check();
         const ZZ a = NTL::RandomBnd(n - 3) + 2;
         if (!MillerRabinRound(n, a, d, s, cancel)) return false;
@@ -227,8 +348,7 @@ uint64_t SplitU64(uint64_t n, const CancelToken& cancel) {
 bool IsProbablePrime(const ZZ& n, long trials, const CancelToken& cancel) {
     if (n < 2) return false;
     if (NTL::NumBits(n) <= 64) return IsPrime64(ToU64(n));
-    if (NTL::NumBits(n) <= kDirectTestBits) return NTL::ProbPrime(n, trials) != 0;
-    return LargeProbablePrime(n, trials, cancel);
+    return BailliePsw(n, trials, cancel);
 }
 
 ZZ NextPrimeAfter(const ZZ& n, const CancelToken& cancel) {

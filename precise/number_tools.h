@@ -13,9 +13,15 @@
 // Exponents p of the first 49 known Mersenne primes 2^p - 1, increasing.
 extern const uint32_t MERSENNE_EXPONENTS[49];
 
-// Probable-prime test with error at most 4^-trials (deterministic below 2^64); false for n < 2.
-// Large numbers are tested in steps that check the token.
+// Probable-prime test, false for n < 2; deterministic below 2^64. Above: trial division, then
+// Baillie-PSW (a strong Miller-Rabin test to base 2 and a strong Lucas test, which no known
+// composite passes), for the ten trials every tool asks; trials beyond ten add Miller-Rabin
+// rounds with random bases (error at most 4^-(trials - 10) on top). Large numbers are tested in
+// steps that check the token.
 bool IsProbablePrime(const NTL::ZZ& n, long trials, const CancelToken& cancel);
+// The strong Lucas probable-prime test with Selfridge's parameters (D the first of 5, -7, 9,
+// -11, ... with Jacobi symbol -1, P = 1, Q = (1 - D) / 4). Squares and even n > 2 fail.
+bool StrongLucasProbablePrime(const NTL::ZZ& n, const CancelToken& cancel);
 
 // The smallest prime above n; 2 for every n below 2.
 NTL::ZZ NextPrimeAfter(const NTL::ZZ& n, const CancelToken& cancel);

@@ -89,6 +89,102 @@ RR ArcTanSeries(const RR& x, const RR& eps, const CancelToken& cancel) {
     return rounded;
 }
 
+// The arctangent series of a dyadic rational r = a / 2^m, summed exactly by binary splitting:
+// over terms [n1, n2) with u = a^2, P = prod of -u, B = prod of (2i + 1), the powers of two
+// 2^(2m) of the denominators kept as a shift count, and T = B 2^shift sum of the terms, so that
+// atan r = a T / (B 2^(shift + m)).
+struct ArcTanSplit {
+    ZZ p, b, t;
+    long shift = 0;
+};
+
+ArcTanSplit ArcTanRange(const ZZ& u, long m, long n1, long n2, bool needP) {
+    ArcTanSplit s;
+    if (n2 - n1 == 1) {
+        s.b = 2 * n1 + 1;
+        if (n1 == 0) {
+            s.p = 1;
+        } else {
+            NTL::negate(s.p, u);
+            s.shift = 2 * m;
+        }
+        s.t = s.p;
+        return s;
+    }
+    long mid = (n1 + n2) / 2;
+    ArcTanSplit left = ArcTanRange(u, m, n1, mid, true);
+    ArcTanSplit right = ArcTanRange(u, m, mid, n2, needP);
+    ZZ pt = left.p * right.t;
+    s.t = ((right.b * left.t) << right.shift) + left.b * pt;
+    s.b = left.b * right.b;
+    if (needP) s.p = left.p * right.p;
+    s.shift = left.shift + right.shift;
+    return s;
+}
+
+// atan(a / 2^m) to about 2^(target) absolute, at the working precision; a / 2^m < 2^magnitude.
+RR ArcTanDyadic(const ZZ& a, long m, long magnitude, long target) {
+    // terms up to the first below 2^target: (2N + 1) magnitude < target
+    long terms = (target / magnitude + 1) / 2 + 1;
+    ArcTanSplit s = ArcTanRange(a * a, m, 0, terms, false);
+    RR value = NTL::conv<RR>(a * s.t) / NTL::conv<RR>(s.b);
+    value.e -= s.shift + m;
+    return value;
+}
+
+// atan x for 0 < x <= 0.42 at the working precision, by the bit-burst method: x is first halved
+// ten times (atan x = 2 atan(x / (1 + sqrt(1 + x^2)))), then split into chunks of 32, 64,
+// 128, ... significant bits, atan x = atan r + atan((x - r) / (1 + x r)), each chunk's series
+// summed exactly by binary splitting. Work grows like a few multiplications per doubling of
+// the chunk instead of one division per term.
+RR ArcTanBitBurst(const RR& x, const CancelToken& cancel) {
+    long p = RR::precision();
+    long work = p + 64;
+    PrecisionScope scope(work);
+    // Ten halvings bring x below 2^-11; measured best from 1,000 to 30,000 digits.
+    const long halvings = 10;
+    RR z = x;
+    for (long i = 0; i < halvings; ++i) z = z / (1 + sqrt(1 + z * z));
+    long top = BinaryMagnitude(z);
+    long target = top - work - 4;
+    RR sum;
+    long width = 32;
+    while (!IsZero(z)) {
+        cancel.Check();
+        long magnitude = BinaryMagnitude(z);
+        if (3 * magnitude < target) {
+            sum += z;  // atan z = z - z^3/3 + ..., and z^3 / 3 is below the target
+            break;
+        }
+        width = std::min(width, work);
+        long m = width - magnitude;
+        ZZ a = ToFixed(z, m);  // z truncated to `width` significant bits
+        sum += ArcTanDyadic(a, m, magnitude, target);
+        RR r;
+        MakeRR(r, a, -m);
+        z = (z - r) / (1 + z * r);
+        width *= 2;
+    }
+    sum.e += halvings;
+    RR rounded;
+    ConvPrec(rounded, sum, p);
+    return rounded;
+}
+
+// Below this working precision the block series is quicker than binary splitting.
+const long kBitBurstBits = 1400;
+
+// atan x for 0 <= x <= 0.42 to the working precision. The series stops below 2^-(p + 10)
+// relative to x, not at 10^-digits: stopping there leaves the last shown digit wrong now and
+// then (atan 0.494594678970558585 at 10 digits on 53 bits ended in ...095 instead of ...094).
+RR ArcTanSum(const RR& x, const CancelToken& cancel) {
+    if (IsZero(x)) return RR();
+    if (RR::precision() >= kBitBurstBits) return ArcTanBitBurst(x, cancel);
+    RR eps;
+    NTL::power2(eps, BinaryMagnitude(x) - RR::precision() - 10);
+    return ArcTanSeries(x, eps, cancel);
+}
+
 RR QuarterPi() { return BigPi() / 4; }
 
 // Bits carried beyond the working precision by the inverse functions, so that the few roundings
@@ -171,11 +267,10 @@ RR BigPi() {
 RR ArcTanCore(const RR& x, const CancelToken& cancel) {
     if (x < 0 || x > 1) Fail(BigFailure::InvalidInput, "arctangent core needs 0 <= x <= 1");
     return Guarded([&] {
-        RR eps = 1 / power(RR(10), RR::OutputPrecision());
         if (x == 1) return QuarterPi();
-        if (x < 0.414214) return ArcTanSeries(x, eps, cancel);
+        if (x < 0.414214) return ArcTanSum(x, cancel);
         RR s = (1 - x) / (1 + x);
-        return QuarterPi() - ArcTanSeries(s, eps, cancel);
+        return QuarterPi() - ArcTanSum(s, cancel);
     });
 }
 
@@ -228,18 +323,37 @@ RR Hyperbolic(const RR& x, char kind) {
     return Guarded([&] {
         // tanh reaches +-1 at the working precision long before e^x leaves the big floats.
         if (kind == 't' && abs(x) > RR::precision() + 10) return RR(sign(x));
-        if (abs(x) < 1 && kind != 'c') {
-            // e^x - e^-x cancels for small x; expm1 keeps the difference exact to the last bit.
-            RR a = Expm1(x), b = Expm1(-x);
-            if (kind == 's') return (a - b) / 2;
-            return (a - b) / (2 + a + b);
-        }
         // e^|x| must stay well inside the big floats' range: 2^(kMaxBinaryExponent).
         if (BinaryMagnitude(x) > 50) Fail(BigFailure::Overflow, "hyperbolic function too large");
-        RR a = Exp(x), b = Exp(-x);
-        if (kind == 's') return (a - b) / 2;
-        if (kind == 'c') return (a + b) / 2;
-        return (a - b) / (a + b);
+        // One exponential; e^-x is its reciprocal, a division instead of a second series.
+        long p = RR::precision();
+        RR v;
+        {
+            PrecisionScope scope(p + 16);
+            if (abs(x) < 1 && kind != 'c') {
+                // e^x - e^-x cancels for small x; with m = e^x - 1 it is m (2 + m) / (1 + m)
+                // exactly, and every step of that keeps the relative accuracy.
+                // tanh = m (2 + m) / (m^2 + 2m + 2).
+                RR m = Expm1(x);
+                RR twoPlus = 2 + m;
+                if (kind == 's')
+                    v = m * twoPlus / (2 * (1 + m));
+                else
+                    v = m * twoPlus / (m * twoPlus + 2);
+            } else {
+                RR a = Exp(x);
+                RR b = 1 / a;
+                if (kind == 's')
+                    v = (a - b) / 2;
+                else if (kind == 'c')
+                    v = (a + b) / 2;
+                else
+                    v = (a - b) / (a + b);
+            }
+        }
+        RR rounded;
+        ConvPrec(rounded, v, p);
+        return rounded;
     });
 }
 

@@ -100,8 +100,8 @@ ExponentParts SplitExponentText(const std::string& t);
 // unchanged. The mantissa must be positive (InvalidInput otherwise).
 std::string NormalizeExponentText(const std::string& t, int bits, int digits);
 
-// Arctangent of x in [0, 1] by the Taylor series, stopping after the first term below
-// 10^-digits. InvalidInput outside [0, 1].
+// Arctangent of x in [0, 1] to the working precision: the Taylor series up to 1,400 bits,
+// the bit-burst method with binary splitting above. InvalidInput outside [0, 1].
 NTL::RR ArcTanCore(const NTL::RR& x, const CancelToken& cancel = CancelToken::Never());
 // Arctangent in (-pi/2, pi/2); any x.
 NTL::RR ArcTan(const NTL::RR& x, const CancelToken& cancel = CancelToken::Never());

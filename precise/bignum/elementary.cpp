@@ -2,7 +2,8 @@
 // multiplication per term; at thousands of digits that is tens of times slower than needed.
 // These evaluate the same Taylor series with few full multiplications (powers are shared in
 // blocks, the rest are divisions by machine integers) on fixed-point big integers, and log
-// by Newton's iteration on exp. Results are rounded to the working precision from a few
+// by the arithmetic-geometric mean (about 2 log2(bits) square roots, quicker than Newton's
+// iteration on exp from 100 digits up). Results are rounded to the working precision from a few
 // dozen guard bits, so they agree digit for digit with NTL's.
 #include <cmath>
 #include <vector>
@@ -77,6 +78,90 @@ long ExpTerms(long reduced, long bits) {
     }
 }
 
+// The exponential series of a dyadic rational r = a / 2^m summed exactly by binary splitting:
+// over terms [n1, n2), P = a^(n2 - n1), Q = prod of k, the powers 2^m of the denominators kept
+// as a shift count, and T = Q 2^shift times the partial sum, so e^r = T / (Q 2^shift).
+struct ExpSplit {
+    ZZ p, q, t;
+    long shift = 0;
+};
+
+ExpSplit ExpRange(const ZZ& a, long m, long n1, long n2, bool needP) {
+    ExpSplit s;
+    if (n2 - n1 == 1) {
+        if (n1 == 0) {
+            s.p = 1;
+            s.q = 1;
+        } else {
+            s.p = a;
+            s.q = n1;
+            s.shift = m;
+        }
+        s.t = s.p;
+        return s;
+    }
+    long mid = (n1 + n2) / 2;
+    ExpSplit left = ExpRange(a, m, n1, mid, true);
+    ExpSplit right = ExpRange(a, m, mid, n2, needP);
+    s.t = ((left.t * right.q) << right.shift) + left.p * right.t;
+    s.q = left.q * right.q;
+    if (needP) s.p = left.p * right.p;
+    s.shift = left.shift + right.shift;
+    return s;
+}
+
+// e^(a / 2^m) at the working precision, to about 2^target relative; |a / 2^m| < 2^magnitude.
+RR ExpDyadic(const ZZ& a, long m, long magnitude, long target) {
+    long terms = 1;
+    double logFactorial = 0;
+    while (static_cast<double>(terms) * static_cast<double>(-magnitude) + logFactorial <
+           static_cast<double>(-target)) {
+        ++terms;
+        logFactorial += std::log2(static_cast<double>(terms));
+    }
+    ExpSplit s = ExpRange(a, m, 0, terms + 1, false);
+    RR value = NTL::conv<RR>(s.t) / NTL::conv<RR>(s.q);
+    value.e -= s.shift;
+    return value;
+}
+
+// From here the bit-burst method beats the block series (measured: about 1,500 digits).
+const long kExpBitBurstBits = 5000;
+
+// e^x by the bit-burst method: x / 2^s split into chunks of doubling width, e^x the product of
+// their exponentials (each an exact binary-splitting sum), squared s times.
+RR ExpBitBurst(const RR& x) {
+    const long p = RR::precision();
+    const long halvings = 16;  // measured best with chunks from 32 bits
+    long s = std::max(0L, BinaryMagnitude(x) + halvings);
+    long bits = p + s + 48;
+    PrecisionScope scope(bits);
+    RR z = x;
+    z.e -= s;
+    RR product(1);
+    long width = 32;
+    const long target = -bits - 4;
+    while (!IsZero(z)) {
+        long magnitude = BinaryMagnitude(z);
+        if (2 * magnitude < target) {
+            product *= 1 + z;  // z^2 / 2 is below the target
+            break;
+        }
+        width = std::min(width, bits);
+        long m = width - magnitude;
+        ZZ a = ToFixed(z, m);
+        product *= ExpDyadic(a, m, magnitude, target);
+        RR r;
+        MakeRR(r, a, -m);
+        z -= r;  // exact: r is z cut short
+        width *= 2;
+    }
+    for (long i = 0; i < s; ++i) sqr(product, product);
+    RR rounded;
+    ConvPrec(rounded, product, p);
+    return rounded;
+}
+
 }  // namespace
 
 ZZ ToFixed(const RR& y, long bits) {
@@ -103,6 +188,7 @@ RR Exp(const RR& x) {
     // e^(+-2^52) is near the edge of the big floats; NTL would end the process beyond it.
     if (BinaryMagnitude(x) > 52)
         Fail(BigFailure::Overflow, "exponential beyond the big floats' range");
+    if (p >= kExpBitBurstBits) return ExpBitBurst(x);
     // e^x = (e^(x / 2^s))^(2^s): the halving makes the series short, each squaring costs one
     // guard bit.
     long reduced = static_cast<long>(std::sqrt(static_cast<double>(p)) / 2) + 4;
@@ -147,42 +233,90 @@ RR Expm1(const RR& x) {
     return rounded;
 }
 
-RR Log(const RR& x) {
-    long p = RR::precision();
-    if (x == 1) return RR();
-    // A double start, then Newton steps y += x e^-y - 1, each doubling the correct bits.
-    long magnitude = BinaryMagnitude(x);
-    RR top;
-    {
-        PrecisionScope scope(60);
-        top = x;
-        top.e -= magnitude;  // in [1/2, 1)
+namespace {
+
+// sqrt(a b) for positive a, b to within one unit of the last bit at the working precision:
+// the integer square root of the product's mantissa, without the extra squaring NTL spends to
+// round it correctly.
+RR SqrtOfProduct(const RR& a, const RR& b) {
+    const long p = RR::precision();
+    ZZ m = a.mantissa() * b.mantissa();
+    long e = a.exponent() + b.exponent();
+    long shift = 2 * (p + 2) - NumBits(m);  // at least p + 2 bits in the root
+    if (shift < 0) shift = 0;
+    if ((e - shift) & 1) ++shift;
+    m <<= shift;
+    e -= shift;
+    RR r;
+    MakeRR(r, NTL::SqrRoot(m), e / 2);
+    return r;
+}
+
+RR AgmLogOfLarge(const RR& s) {
+    const long p = RR::precision();
+    RR a(1), b = 4 / s, mean;
+    for (;;) {
+        add(mean, a, b);
+        mean.e -= 1;
+        RR d = a - b;
+        // once a and b agree to half the bits, their mean agrees with the limit to all of them
+        if (IsZero(d) || BinaryMagnitude(d) < BinaryMagnitude(a) - p / 2 - 8) break;
+        b = SqrtOfProduct(a, b);
+        a = mean;
     }
-    double start =
-        std::log(NTL::conv<double>(top)) + static_cast<double>(magnitude) * std::log(2.0);
-    long resultMagnitude =
-        start == 0 ? 0 : static_cast<long>(std::ceil(std::log2(std::fabs(start))));
-    // Near x = 1 the result is small and needs absolute accuracy below its own size.
+    RR result = BigPi() / mean;
+    result.e -= 1;
+    return result;
+}
+
+// ln 2 to the working precision, from ln 2^k = k ln 2 by the AGM; kept per thread.
+RR AgmLn2() {
+    thread_local long cachedBits = 0;
+    thread_local RR cached;
+    const long p = RR::precision();
+    if (p > cachedBits) {
+        PrecisionScope scope(p + 32);
+        const long k = (p + 32) / 2 + 8;
+        RR s;
+        NTL::power2(s, k);
+        cached = AgmLogOfLarge(s) / k;
+        cachedBits = p;
+    }
+    RR rounded;
+    ConvPrec(rounded, cached, p);
+    return rounded;
+}
+
+}  // namespace
+
+// ln x = ln(x 2^m) - m ln 2 with x 2^m large enough for the AGM formula. Guard bits cover the
+// cancellation of that difference: the size of ln(x 2^m) and, near x = 1, the smallness of
+// the result.
+RR Log(const RR& x) {
+    const long p = RR::precision();
+    if (x == 1) return RR();
     long nearOne = 0;
     {
         PrecisionScope scope(p + 64);
         RR d = x - 1;
         if (!IsZero(d) && BinaryMagnitude(d) < 0) nearOne = -BinaryMagnitude(d);
     }
-    long target = p + std::max(0L, resultMagnitude) + nearOne + 24;
-    std::vector<long> steps;
-    for (long b = target; b > 40; b = b / 2 + 8) steps.push_back(b);
-    RR y;
-    NTL::conv(y, start);
-    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
-        PrecisionScope scope(*it);
-        RR xs;
-        ConvPrec(xs, x, *it);
-        RR t = xs * Exp(-y) - 1;
-        y += t;
+    const long work = p + nearOne + NTL::NumBits(p) + 24;
+    RR v;
+    {
+        PrecisionScope scope(work);
+        const long m = work / 2 + 8 - BinaryMagnitude(x);
+        RR s = x;
+        s.e += m;
+        RR ln2;
+        {
+            PrecisionScope wider(work + NTL::NumBits(std::labs(m)) + 8);
+            ln2 = AgmLn2() * m;
+        }
+        v = AgmLogOfLarge(s) - ln2;
     }
     RR rounded;
-    ConvPrec(rounded, y, p);
+    ConvPrec(rounded, v, p);
     return rounded;
 }
 
@@ -275,39 +409,50 @@ namespace bignum_detail {
 namespace {
 
 // sin and cos of r with |r| <= pi/4 + a little, at the working precision plus guard bits:
-// the series for sin(r / 2^s), then s doublings sin 2a = 2 sin a cos a, cos 2a = 1 - 2 sin^2 a
-// (every angle halved stays below pi/8, so 1 - 2 sin^2 never cancels).
-void SinCosReduced(const RR& r, RR& sine, RR& cosine) {
+// u = 1 - cos a for a = r / 2^s by its series, then s doublings 1 - cos 2a = 2u (2 - u), one
+// multiplication each and free of cancellation (u keeps its relative accuracy however small);
+// finally cos r = 1 - u and sin r = sqrt(u (2 - u)) with the sign of r.
+void SinCosReduced(const RR& r, RR& sine, RR& cosine, bool needSine) {
     long p = RR::precision();
-    long reduced = static_cast<long>(std::sqrt(static_cast<double>(p)) / 2) + 4;
+    if (IsZero(r)) {
+        sine = 0;
+        cosine = 1;
+        return;
+    }
+    // Fewer halvings than e^x takes: the series terms here are two orders apart (measured).
+    long reduced = static_cast<long>(std::sqrt(static_cast<double>(p)) * 0.35) + 4;
     long s = std::max(0L, BinaryMagnitude(r) + reduced);
-    long bits = p + 2 * s + 48;
-    // terms with 2^(-reduced (2i+1)) / (2i+1)! below 2^-bits
+    long bits = p + NTL::NumBits(s) + 48;
+    // terms with 2^(-2 reduced i) / (2i + 2)! below 2^-bits
     long terms = 1;
-    double logFactorial = 0;
+    double logFactorial = 1;  // log2 2!
     for (long i = 1;; ++i) {
         logFactorial +=
-            std::log2(static_cast<double>(2 * i)) + std::log2(static_cast<double>(2 * i + 1));
-        if (static_cast<double>(reduced) * static_cast<double>(2 * i + 1) + logFactorial >
+            std::log2(static_cast<double>(2 * i + 1)) + std::log2(static_cast<double>(2 * i + 2));
+        if (static_cast<double>(reduced) * static_cast<double>(2 * i) + logFactorial >
             static_cast<double>(bits)) {
             terms = i + 1;
             break;
         }
     }
+    // The series 1 - a^2/12 + ... is near 1, so its fixed-point form keeps every bit it needs.
     PrecisionScope scope(bits);
     RR a = r;
     a.e -= s;
-    ZZ y = ToFixed(a * a, bits);
-    ZZ series = BlockSeries(y, terms, bits, -1, [](long l) { return (2 * l) * (2 * l + 1); });
-    RR sa = a * FromFixed(series, bits);
-    RR ca = sqrt(1 - sa * sa);
+    RR a2 = a * a;
+    ZZ fixed = ToFixed(a2, bits);
+    ZZ series =
+        BlockSeries(fixed, terms, bits, -1, [](long l) { return (2 * l + 1) * (2 * l + 2); });
+    RR u = a2 * FromFixed(series, bits);
+    u.e -= 1;  // u = a^2 / 2 (1 - a^2 / 12 + ...)
     for (long i = 0; i < s; ++i) {
-        RR twice = 2 * sa * ca;
-        ca = 1 - 2 * sa * sa;
-        sa = twice;
+        u = u * (2 - u);
+        u.e += 1;
     }
-    sine = sa;
-    cosine = ca;
+    cosine = 1 - u;
+    if (!needSine) return;  // the square root is the dearest step left
+    sine = sqrt(u * (2 - u));
+    if (sign(r) < 0) NTL::negate(sine, sine);
 }
 
 // x = k (pi/2) + r with |r| <= pi/4; returns k mod 4. The reduction carries the bits of x's
@@ -342,7 +487,9 @@ void SinCos(const RR& x, RR* sine, RR* cosine) {
     {
         PrecisionScope scope(p + 16);
         quarter = ReduceQuarterTurns(x, r);
-        SinCosReduced(r, s, c);
+        // sin r is wanted for sin x in quarters 0 and 2, for cos x in quarters 1 and 3
+        const bool needSine = (sine && quarter % 2 == 0) || (cosine && quarter % 2 == 1);
+        SinCosReduced(r, s, c, needSine);
     }
     RR values[4][2] = {{s, c}, {c, -s}, {-s, -c}, {-c, s}};
     if (sine) ConvPrec(*sine, values[quarter][0], p);

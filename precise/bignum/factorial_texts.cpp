@@ -110,6 +110,8 @@ RR RoundedFactorial(long n, long bits, const CancelToken& cancel) {
 
 // Largest n whose factorial is built exactly: 200000! has 973351 digits.
 const long kExactFactorialLimit = 200000;
+// Most factors multiplied out where Stirling's series could do instead.
+const long kProductBeforeStirling = 80000;
 // Most correction terms of Stirling's series used. Their Bernoulli numbers take about a second
 // to make at this count (once per thread); at 9,999 digits (35,000 bits) it covers every n the
 // rounded product leaves to the series.
@@ -186,6 +188,70 @@ RR StirlingCorrection(const RR& x, const CancelToken& cancel) {
         power *= xx;
     }
     return sum;
+}
+
+// n! to about `bits` bits: exact products of runs of factors, multiplied as big floats rounded
+// to `bits`. A few thousand roundings at most, so the value is good to within 2^-(bits - 16)
+// relative, and far cheaper than the exact product when the digits asked are fewer than n!
+// has.
+RR FactorialToBits(long n, long bits, const CancelToken& cancel) {
+    // Word-sized leaves, multiplied exactly in big integers in runs of about `bits` bits (no
+    // rounding and no big-float bookkeeping there), then the runs as big floats.
+    std::vector<RR> level;
+    long twos = 0;
+    {
+        PrecisionScope scope(bits);
+        const size_t run = static_cast<size_t>(std::max(1L, bits / 64));
+        std::vector<ZZ> leaves;
+        long word = 1;
+        auto flush = [&] {
+            level.push_back(NTL::conv<RR>(ProductOf(std::move(leaves), cancel)));
+            leaves.clear();
+        };
+        for (long v = n; v > 1; --v) {
+            // The factors of two (n - popcount(n) of them) go into the exponent at the end.
+            long odd = v;
+            while (!(odd & 1)) {
+                odd >>= 1;
+                ++twos;
+            }
+            if (word > LONG_MAX / odd) {
+                leaves.emplace_back(word);
+                word = 1;
+                if (leaves.size() == run) flush();
+            }
+            word *= odd;
+        }
+        leaves.emplace_back(word);
+        flush();
+    }
+    PrecisionScope scope(bits);
+    while (level.size() > 1) {
+        cancel.Check();
+        std::vector<RR> next((level.size() + 1) / 2);
+        for (size_t i = 0; i + 1 < level.size(); i += 2) mul(next[i / 2], level[i], level[i + 1]);
+        if (level.size() & 1) next.back() = level.back();
+        level.swap(next);
+    }
+    level[0].e += twos;
+    return level[0];
+}
+
+// The normalised exponent text of a float text "0.<digits>e<k>": "<d>.<rest>e<k - 1>". Reading
+// the mantissa back, times ten, and writing it again gives exactly these digits when the
+// working precision holds the output digits with a few bits to spare; otherwise the general
+// route does it.
+std::string NormalizedFromFloatText(const std::string& text, int bits, int digits) {
+    const double needed = static_cast<double>(RR::OutputPrecision()) * 3.3219280948873623 + 8;
+    const size_t e = text.find('e');
+    if (static_cast<double>(RR::precision()) < needed || text.compare(0, 2, "0.") != 0 ||
+        e == std::string::npos)
+        return NormalizeExponentText(text, bits, digits);
+    const std::string mantissa = text.substr(2, e - 2);
+    const ZZ exponent = DecimalToInteger(text.substr(e + 1)) - 1;
+    std::string result(1, mantissa[0]);
+    if (mantissa.size() > 1) result += "." + mantissa.substr(1);
+    return result + "e" + IntegerText(exponent);
 }
 
 // A factorial as mantissa and exponent for nCr and nPr. The factorials are written with guard
@@ -285,13 +351,26 @@ std::string FactorialInteger(const ZZ& n, int bits, int digits, long threshold,
     // largest precision, seconds) without changing a digit.
     const long shownBits = static_cast<long>(std::ceil(RR::OutputPrecision() * 3.3219280948873623));
     PrecisionScope shown(std::min(RR::precision(), shownBits + 64));
+    if (n <= std::min(8 * RR::precision(), kProductBeforeStirling)) {
+        // Where the product is the quicker of the two (measured: up to about 8 factors per bit,
+        // and never beyond 80,000 factors), it is multiplied out. Rounded to 32 bits beyond the
+        // working precision from a product good to 96: the same big float as the exact product
+        // rounded, short of a one in 2^48 coincidence.
+        RR rounded = Guarded([&] {
+            RR approximate = FactorialToBits(NTL::conv<long>(n), RR::precision() + 96, cancel);
+            RR r;
+            ConvPrec(r, approximate, RR::precision() + 32);
+            return r;
+        });
+        return NormalizedFromFloatText(FloatText(rounded), bits, digits);
+    }
     // Stirling's series needs more terms the more digits are asked and the smaller n is; where
     // it would need many, the product of the prime powers is quicker and right to every digit.
     long terms = StirlingTerms(static_cast<double>(NumBits(n)) - 1, RR::precision() + 64);
     if (n <= kRoundedFactorialLimit && (terms == 0 || terms > kCheapStirlingTerms)) {
         RR rounded = Guarded(
             [&] { return RoundedFactorial(NTL::conv<long>(n), RR::precision() + 32, cancel); });
-        return NormalizeExponentText(FloatText(rounded), bits, digits);
+        return NormalizedFromFloatText(FloatText(rounded), bits, digits);
     }
     if (static_cast<double>(NumBits(n)) * 0.30103 > static_cast<double>(kMaxIntegerDigits))
         Fail(BigFailure::Overflow, "factorial beyond any exponent text");

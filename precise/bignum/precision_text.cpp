@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <sstream>
 
 #include "precise/bignum/big_number.h"
 #include "precise/bignum/bignum_detail.h"
@@ -12,6 +11,13 @@
 using NTL::RR;
 using NTL::ZZ;
 using namespace bignum_detail;
+
+// NTL's cached constants behind its decimal output; exported by the library, not declared in its
+// headers.
+namespace NTL {
+void ComputeLn2(RR& result);
+void ComputeLn10(RR& result);
+}  // namespace NTL
 
 namespace {
 
@@ -129,10 +135,118 @@ void ApplyPrecision(int bits, int digits) {
     RR::SetOutputPrecision(std::clamp(digits, 1, kMaxOutputDigits));
 }
 
+namespace {
+
+// log2(10) as NTL's decimal output computes it at the small precision `bits`: ln 10 / ln 2 from
+// NTL's own constants. Kept per thread for the last precision asked (nearly always 53 bits).
+const RR& Log2Of10(long bits) {
+    thread_local long cachedBits = 0;
+    thread_local RR cached;
+    if (bits != cachedBits) {
+        PrecisionScope scope(bits);
+        RR ln2, ln10;
+        NTL::ComputeLn2(ln2);
+        NTL::ComputeLn10(ln10);
+        cached = ln10 / ln2;
+        cachedBits = bits;
+    }
+    return cached;
+}
+
+// 10^digits at `bits` bits (exact: its odd part 5^digits fits), kept for the last pair asked.
+const RR& TenToOutputDigits(long digits, long bits) {
+    thread_local long cachedDigits = -1, cachedBits = 0;
+    thread_local RR cached;
+    if (digits != cachedDigits || bits != cachedBits) {
+        PrecisionScope scope(bits);
+        power(cached, NTL::to_RR(10), digits);
+        cachedDigits = digits;
+        cachedBits = bits;
+    }
+    return cached;
+}
+
+}  // namespace
+
+// The steps, roundings and layout of NTL's decimal stream output, so that every text is the one
+// NTL writes; only the digits of the final integer come from GMP's subquadratic conversion
+// instead of one division by ten per digit (which made 10,000 digits take milliseconds).
 std::string FloatText(const RR& x) {
-    std::ostringstream out;
-    out << x;
-    return out.str();
+    if (IsZero(x)) return "0";
+    const long digits = RR::OutputPrecision();
+    const long lg2 = NumBits(x.mantissa()) + x.exponent();
+    // newBits and log10x as NTL computes them at a small precision; the last answers are kept,
+    // since a display writes values of the same output digits and similar size one after another.
+    const long smallBits = std::max(NTL::NumBits(digits), NTL::NumBits(lg2)) + 10;
+    thread_local long cachedDigits = -1, cachedSmall = 0, cachedNewBits = 0;
+    thread_local long cachedLg2 = 0, cachedLgSmall = 0, cachedLog10 = 0;
+    if (digits != cachedDigits || smallBits != cachedSmall) {
+        const RR& log2of10 = Log2Of10(std::max(53L, smallBits));
+        PrecisionScope scope(smallBits);
+        cachedNewBits = NTL::to_long(RR::OutputPrecision() * log2of10) + 20;
+        cachedDigits = digits;
+        cachedSmall = smallBits;
+    }
+    if (lg2 != cachedLg2 || smallBits != cachedLgSmall) {
+        const RR& log2of10 = Log2Of10(std::max(53L, smallBits));
+        PrecisionScope scope(smallBits);
+        cachedLog10 = NTL::to_long(lg2 / log2of10);
+        cachedLg2 = lg2;
+        cachedLgSmall = smallBits;
+    }
+    const long newBits = cachedNewBits, log10x = cachedLog10;
+    PrecisionScope scope(newBits);
+    RR b;
+    const bool negative = sign(x) < 0;
+    if (negative)
+        NTL::negate(b, x);
+    else
+        NTL::conv(b, x);
+    long k = digits - log10x;
+    const RR& c = TenToOutputDigits(digits, newBits);
+    if (log10x != 0) {  // 10^0 is exactly 1, and b / 1 is b
+        // The last power is kept: successive results tend to share their magnitude. (Exact
+        // reuse: it depends on nothing else.)
+        thread_local long cachedPower = 0, cachedPowerBits = 0;
+        thread_local RR d;
+        if (log10x != cachedPower || newBits != cachedPowerBits) {
+            power(d, NTL::to_RR(10), log10x);
+            cachedPower = log10x;
+            cachedPowerBits = newBits;
+        }
+        div(b, b, d);
+    }
+    mul(b, b, c);
+    while (b < c) {
+        mul(b, b, 10);
+        k++;
+    }
+    while (b >= c) {
+        div(b, b, 10);
+        k--;
+    }
+    add(b, b, 0.5);
+    k = -k;
+    ZZ whole;
+    NTL::conv(whole, b);
+    std::string bp = IntegerText(whole);
+    size_t last = bp.find_last_not_of('0');
+    k += static_cast<long>(bp.size() - 1 - last);
+    bp.resize(last + 1);
+    const long len = static_cast<long>(bp.size());
+
+    std::string text = negative ? "-" : "";
+    if (k > 3 || k < -len - 3) {
+        text += "0." + bp + "e" + std::to_string(k + len);
+    } else if (k >= 0) {
+        text += bp + std::string(static_cast<size_t>(k), '0');
+    } else if (k <= -len) {
+        text += "0." + std::string(static_cast<size_t>(-len - k), '0') + bp;
+    } else {
+        text += bp.substr(0, static_cast<size_t>(len + k)) + "." +
+                bp.substr(static_cast<size_t>(len + k));
+    }
+    return text;
 }
 
 std::string IntegerText(const ZZ& n) {
@@ -160,11 +274,26 @@ RR TextToFloat(const std::string& t) {
         parts.digits.resize(keep);
         parts.digits += '1';
     }
-    std::string normal =
-        (parts.negative ? "-0." : "0.") + parts.digits + "e" + std::to_string(parts.pointExponent);
+    // NTL's decimal input of "0.<digits>e<exponent>", step for step and with its roundings:
+    // the digits over 10^count, then times 10^exponent, each at ten bits above the working
+    // precision. Only the integers are built by GMP's subquadratic conversion and powering
+    // instead of one multiplication by ten per digit.
     return Guarded([&] {
+        const long p = RR::precision();
+        ZZ a = DecimalToInteger(parts.digits);
+        ZZ b = NTL::power(ZZ(10), static_cast<long>(parts.digits.size()));
+        RR t1, t2, v;
+        ConvPrec(t1, a, std::max(NumBits(a), 1L));
+        ConvPrec(t2, b, NumBits(b));
+        {
+            PrecisionScope scope(p + 10);
+            div(v, t1, t2);
+            if (parts.negative) NTL::negate(v, v);
+            power(t1, NTL::to_RR(10), static_cast<long>(parts.pointExponent));
+            mul(v, v, t1);
+        }
         RR value;
-        conv(value, normal.c_str());
+        NTL::conv(value, v);
         return value;
     });
 }

@@ -236,6 +236,32 @@ TEST(NumberTools, ProbablePrimeAcrossSizes) {
     EXPECT_FALSE(IsProbablePrime((ZZ(1) << 4423) + 1, 10, never));
 }
 
+// Baillie-PSW agrees with many rounds of Miller-Rabin on random odd numbers, primes and
+// semiprimes of several sizes, and its Lucas half is the strong test with Selfridge's
+// parameters: it passes the strong Lucas pseudoprimes and refuses base-2 strong pseudoprimes.
+TEST(NumberTools, BailliePswAgreesWithManyMillerRabinRounds) {
+    const CancelToken& never = CancelToken::Never();
+    NTL::SetSeed(ZZ(17));
+    for (long bits : {65L, 100L, 300L, 1000L}) {
+        for (int i = 0; i < (bits > 300 ? 40 : 300); ++i) {
+            ZZ n = NTL::RandomLen_ZZ(bits);
+            NTL::SetBit(n, 0);
+            EXPECT_EQ(IsProbablePrime(n, 10, never), NTL::ProbPrime(n, 30) != 0) << n;
+        }
+        const ZZ p = NTL::GenPrime_ZZ(bits / 2 + 1), q = NTL::GenPrime_ZZ(bits / 2 + 2);
+        EXPECT_TRUE(IsProbablePrime(NTL::GenPrime_ZZ(bits), 10, never));
+        EXPECT_FALSE(IsProbablePrime(p * q, 10, never));
+        EXPECT_FALSE(IsProbablePrime(p * p, 10, never));
+    }
+    for (long pseudoprime : {5459L, 5777L, 10877L, 16109L, 18971L})
+        EXPECT_TRUE(StrongLucasProbablePrime(ZZ(pseudoprime), never)) << pseudoprime;
+    for (long pseudoprime : {2047L, 3277L, 4033L, 4681L, 8321L})
+        EXPECT_FALSE(StrongLucasProbablePrime(ZZ(pseudoprime), never)) << pseudoprime;
+    for (long prime : {3L, 5L, 7L, 11L, 13L, 10007L, 1000003L})
+        EXPECT_TRUE(StrongLucasProbablePrime(ZZ(prime), never)) << prime;
+    EXPECT_FALSE(StrongLucasProbablePrime(ZZ(1000003) * 1000003, never));
+}
+
 TEST(NumberTools, RandomPrimesHaveExactlyTheirBits) {
     for (long bits : {2L, 3L, 17L, 63L, 64L, 65L, 200L}) {
         for (int i = 0; i < 5; ++i) {

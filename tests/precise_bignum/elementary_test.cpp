@@ -9,6 +9,7 @@
 #include "precise/bignum/bignum_detail.h"
 
 using NTL::RR;
+using NTL::ZZ;
 
 namespace {
 
@@ -44,6 +45,31 @@ TEST_P(SameDigitsAsNtl, AtSeveralPrecisions) {
 
 RR NtlPow25(const RR& x) { return pow(x, NTL::conv<RR>(2.5)); }
 
+// sinh, cosh and tanh from the two exponentials e^x and e^-x (e^x - 1 and e^-x - 1 for small x),
+// carried with guard bits and rounded once: the two-exponential formula at the working precision
+// alone is off by an ulp now and then, which shows at 15 digits on 53 bits.
+RR TwoExponentials(const RR& x, char kind) {
+    using bignum_detail::Exp;
+    using bignum_detail::Expm1;
+    const long p = RR::precision();
+    RR v;
+    {
+        bignum_detail::PrecisionScope scope(p + 32);
+        if (abs(x) < 1 && kind != 'c') {
+            RR a = Expm1(x), b = Expm1(-x);
+            v = kind == 's' ? RR((a - b) / 2) : RR((a - b) / (2 + a + b));
+        } else {
+            RR a = Exp(x), b = Exp(-x);
+            v = kind == 's'   ? RR((a - b) / 2)
+                : kind == 'c' ? RR((a + b) / 2)
+                              : RR((a - b) / (a + b));
+        }
+    }
+    RR rounded;
+    NTL::ConvPrec(rounded, v, p);
+    return rounded;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Routines, SameDigitsAsNtl,
     testing::Values(
@@ -63,7 +89,22 @@ INSTANTIATE_TEST_SUITE_P(
         Routine{"cos", Cosine, [](const RR& x) { return cos(x); }, -30, 3, true},
         Routine{"sin of large x", Sine, [](const RR& x) { return sin(x); }, 3, 12, true},
         Routine{"tan", Tangent, [](const RR& x) { return sin(x) / cos(x); }, -30, 3, true},
+        Routine{"sinh", [](const RR& x) { return Hyperbolic(x, 's'); },
+                [](const RR& x) { return TwoExponentials(x, 's'); }, -30, 2, true},
+        Routine{"cosh", [](const RR& x) { return Hyperbolic(x, 'c'); },
+                [](const RR& x) { return TwoExponentials(x, 'c'); }, -30, 2, true},
+        Routine{"tanh", [](const RR& x) { return Hyperbolic(x, 't'); },
+                [](const RR& x) { return TwoExponentials(x, 't'); }, -30, 2, true},
         Routine{"ln", NaturalLog, [](const RR& x) { return log(x); }, -300, 300, false}));
+
+// Above about 1,500 digits e^x takes the bit-burst route; a few arguments of every size there.
+TEST(Elementary, ExpAboveTheBitBurstSwitchGivesNtlsDigits) {
+    ApplyPrecision(7000, 2000);
+    for (const char* t : {"1.7", "-1e-20", "-700.25"}) {
+        RR x = TextToFloat(t);
+        EXPECT_EQ(FloatText(Exponential(x)), FloatText(exp(x))) << t;
+    }
+}
 
 TEST(Elementary, SineNearMultiplesOfPi) {
     // 355 and 103993 lie close to multiples of pi; 710 to a multiple of pi/2.
@@ -122,18 +163,41 @@ RR PlainArcTanCore(const RR& x) {
     return NTL::ComputePi_RR() / 4 - PlainSeries((1 - x) / (1 + x), eps);
 }
 
+// The same series carried 40 bits and 12 digits further, then rounded to the working
+// precision: where the plain series' stopping rule leaves the last shown digit wrong (it stops
+// at 10^-digits), this is the value it should have given.
+RR GuardedArcTanCore(const RR& x) {
+    const long p = RR::precision();
+    const long digits = RR::OutputPrecision();
+    RR v;
+    {
+        bignum_detail::PrecisionScope scope(p + 40);
+        RR::SetOutputPrecision(digits + 12);
+        v = PlainArcTanCore(x);
+        RR::SetOutputPrecision(digits);
+    }
+    RR rounded;
+    NTL::ConvPrec(rounded, v, p);
+    return rounded;
+}
+
+// Below about 400 digits the block series runs, above it binary splitting; both must give the
+// series' digits, at the usual 3.5 bits per digit and with far more bits than digits.
 TEST(ArcTanCore, SameDigitsAsTheTermByTermSeries) {
     std::mt19937_64 gen(5);
-    for (int digits : {10, 100, 1000}) {
-        ApplyPrecision(digits * 7 / 2, digits);
-        for (int i = 0; i < (digits > 100 ? 20 : 200); ++i) {
+    const struct {
+        int bits, digits, count;
+    } settings[] = {{35, 10, 200}, {350, 100, 200}, {3500, 1000, 12}, {3000, 40, 30}};
+    for (const auto& s : settings) {
+        ApplyPrecision(s.bits, s.digits);
+        for (int i = 0; i < s.count; ++i) {
             std::string text = "0.";
             int zeros = static_cast<int>(gen() % 4 == 0 ? gen() % 40 : 0);
             text += std::string(static_cast<size_t>(zeros), '0');
             for (int d = 0; d < 20; ++d) text += static_cast<char>('0' + gen() % 10);
             RR x = TextToFloat(text);
-            ASSERT_EQ(FloatText(ArcTanCore(x)), FloatText(PlainArcTanCore(x)))
-                << text << " @" << digits;
+            ASSERT_EQ(FloatText(ArcTanCore(x)), FloatText(GuardedArcTanCore(x)))
+                << text << " @" << s.digits;
         }
     }
 }
@@ -141,6 +205,37 @@ TEST(ArcTanCore, SameDigitsAsTheTermByTermSeries) {
 }  // namespace
 
 namespace {
+
+// The rounded factorial's text as it was built before: the exact product rounded 32 bits beyond
+// the working precision, written, read back and normalised.
+std::string FactorialByExactProduct(long n, int bits, int digits) {
+    ApplyPrecision(bits, digits);
+    ZZ exact = bignum_detail::FallingProduct(ZZ(n), n, CancelToken::Never());
+    RR rounded;
+    {
+        bignum_detail::PrecisionScope scope(RR::precision() + 32);
+        NTL::conv(rounded, exact);
+    }
+    return NormalizeExponentText(FloatText(rounded), bits, digits);
+}
+
+// Factorials beyond the exact threshold, wherever the product is used instead of Stirling's
+// series, give the digits of the exact product rounded: at 3.5 bits per digit, and with bits too
+// few for the digits, where the text takes the general route.
+TEST(FactorialInteger, SameDigitsAsTheRoundedExactProduct) {
+    const struct {
+        long n;
+        int bits, digits;
+    } cases[] = {{1000, 3500, 1000},    {1001, 350, 100},      {2500, 3500, 1000},
+                 {10001, 3500, 1000},   {10001, 35000, 10000}, {12345, 7000, 2000},
+                 {54321, 35000, 10000}, {1000, 3500, 1100},    {2500, 3500, 1054},
+                 {10001, 3500, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FactorialInteger(ZZ(c.n), c.bits, c.digits, 999),
+                  FactorialByExactProduct(c.n, c.bits, c.digits))
+            << c.n << " @" << c.bits << "/" << c.digits;
+    }
+}
 
 // The prime-power route gives exactly the quotient of the two falling products it replaces.
 TEST(BinomialByPrimes, EqualsTheQuotientOfFallingProducts) {

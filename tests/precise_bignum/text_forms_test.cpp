@@ -5,6 +5,8 @@
 
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "precise/bignum/big_number.h"
 
@@ -50,6 +52,95 @@ TEST(FloatText, ShowsTheExactBinaryValueOfADouble) {
     ApplyPrecision(350, 100);
     EXPECT_EQ(FloatText(NTL::conv<RR>(9.80665)),
               "9.8066499999999994230392985627986490726470947265625");
+}
+
+std::string NtlText(const RR& x) {
+    std::ostringstream out;
+    out << x;
+    return out.str();
+}
+
+// Random values with a mantissa of `bits` bits and a binary exponent near `exponent`.
+RR RandomValue(std::mt19937_64& gen, long bits, long exponent) {
+    RR x;
+    NTL::MakeRRPrec(x, NTL::RandomBits_ZZ(bits) + 1, exponent - bits, bits);
+    return gen() & 1 ? RR(-x) : x;
+}
+
+// FloatText gives NTL's decimal output character for character: random values of every size,
+// at precisions where the output digits are fewer than, about as many as, and more than the bits
+// carry, and the values where its rounding and layout change.
+TEST(FloatText, WritesWhatNtlWrites) {
+    std::mt19937_64 gen(11);
+    const struct {
+        int bits, digits, count;
+    } settings[] = {{53, 1, 300},   {53, 17, 300},    {53, 100, 100},   {350, 100, 300},
+                    {350, 30, 300}, {3500, 1000, 40}, {3500, 1200, 10}, {35000, 10000, 3},
+                    {64, 3, 300},   {200, 2, 300}};
+    const long exponents[] = {0,   1,    -1,    3,      -3,      10,      -10,      64,
+                              -64, 1000, -1000, 123456, -123456, 3000000, -3000000, 1L << 40};
+    for (const auto& s : settings) {
+        ApplyPrecision(s.bits, s.digits);
+        for (int i = 0; i < s.count; ++i) {
+            long e = exponents[gen() % (sizeof exponents / sizeof exponents[0])];
+            long width = 1 + static_cast<long>(gen() % static_cast<unsigned long>(s.bits));
+            RR x = RandomValue(gen, width, e + static_cast<long>(gen() % 7) - 3);
+            RR rounded;
+            NTL::conv(rounded, x);
+            ASSERT_EQ(FloatText(rounded), NtlText(rounded))
+                << s.bits << "/" << s.digits << " " << e << " " << width;
+        }
+    }
+}
+
+TEST(FloatText, WritesWhatNtlWritesAtRoundingAndLayoutEdges) {
+    for (int digits : {1, 2, 3, 5, 20, 100}) {
+        ApplyPrecision(400, digits);
+        std::vector<RR> values;
+        for (const char* t :
+             {"0.5",     "9.5",    "99.5",    "999.5",    "0.95",    "0.0095",    "0.125",
+              "2.5",     "1",      "10",      "1000",     "10000",   "0.001",     "0.0001",
+              "0.00001", "123456", "1234567", "0.000012", "99999.5", "0.00099999"})
+            values.push_back(TextToFloat(t));
+        for (int n = 1; n <= 40; ++n) {
+            // a run of nines one digit longer than shown, and powers of ten one unit off
+            values.push_back(TextToFloat("0." + std::string(static_cast<size_t>(n), '9')));
+            RR ten = power(RR(10), n - 20);
+            values.push_back(ten);
+            RR up, down;
+            NTL::MakeRR(up, ten.mantissa() * 2 + 1, ten.exponent() - 1);
+            NTL::MakeRR(down, ten.mantissa() * 2 - 1, ten.exponent() - 1);
+            values.push_back(up);
+            values.push_back(down);
+            values.push_back(power(RR(2), -n * 7));
+            values.push_back(power(RR(2), n * 7));
+        }
+        for (const RR& v : values) {
+            ASSERT_EQ(FloatText(v), NtlText(v)) << NtlText(v) << " @" << digits;
+            ASSERT_EQ(FloatText(-v), NtlText(-v)) << NtlText(v) << " @" << digits;
+        }
+    }
+}
+
+// TextToFloat reads "0.<digits>e<exponent>" to the same big float as NTL's decimal input.
+TEST(TextToFloat, ReadsLongMantissasAndFarExponentsAsNtlDoes) {
+    std::mt19937_64 gen(13);
+    for (int bits : {53, 350, 3500, 12000}) {
+        ApplyPrecision(bits, bits * 2 / 7);
+        for (int i = 0; i < (bits > 3500 ? 6 : 60); ++i) {
+            size_t count = 1 + gen() % static_cast<size_t>(bits > 3500 ? 4000 : bits);
+            std::string digits(count, '0');
+            for (char& c : digits) c = static_cast<char>('0' + gen() % 10);
+            digits.front() = static_cast<char>('1' + gen() % 9);
+            digits.back() = static_cast<char>('1' + gen() % 9);
+            long exponent = static_cast<long>(gen() % 2000001) - 1000000;
+            if (gen() % 3 == 0) exponent = static_cast<long>(gen() % 21) - 10;
+            std::string text = (gen() & 1 ? "-0." : "0.") + digits + "e" + std::to_string(exponent);
+            RR expected;
+            NTL::conv(expected, text.c_str());
+            ASSERT_EQ(TextToFloat(text), expected) << bits << " " << count << " e" << exponent;
+        }
+    }
 }
 
 TEST(ApplyPrecision, KeepsTheLowerBounds) {

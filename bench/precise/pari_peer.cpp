@@ -1,0 +1,72 @@
+#include "pari_peer.h"
+
+#include <pari/pari.h>
+
+namespace pari_peer {
+
+void Init() {
+    static bool started = false;
+    if (started) return;
+    pari_init(1L << 28, 1L << 20);
+    started = true;
+}
+
+// The decimal text of x with `digits` significant digits, as gp prints it.
+void Print(GEN x, long digits) {
+    GP_DATA->fmt->sigd = digits;
+    (void)GENtostr_raw(x);  // on PARI's stack, released with it
+}
+
+std::function<void()> Prepare(const std::string& row, long bits, long digits) {
+    const long prec = nbits2prec(bits);
+    auto unary = [prec](const char* arg, GEN (*f)(GEN, long)) -> std::function<void()> {
+        GEN x = gclone(strtor(arg, prec));
+        return [x, prec, f] {
+            pari_sp av = avma;
+            f(x, prec);
+            set_avma(av);
+        };
+    };
+    if (row == "atan") return unary("0.3", gatan);
+    if (row == "ln") return unary("1.7", glog);
+    if (row == "sinh") return unary("1.7", gsinh);
+    if (row == "sin") return unary("1.7", gsin);
+    if (row == "cos") return unary("1.7", gcos);
+    if (row == "tan") return unary("1.7", gtan);
+    if (row == "pow") {
+        GEN x = gclone(strtor("1.7", prec));
+        GEN y = gclone(strtor("2.3", prec));
+        return [x, y, prec] {
+            pari_sp av = avma;
+            gpow(x, y, prec);
+            set_avma(av);
+        };
+    }
+    if (row == "output") {
+        GEN x = gclone(divrs(real_1(prec), 7));
+        return [x, digits] {
+            pari_sp av = avma;
+            Print(x, digits);
+            set_avma(av);
+        };
+    }
+    if (row == "factorial") {
+        // computed and printed, as the calculator's key does
+        return [prec, digits] {
+            pari_sp av = avma;
+            Print(mpfactr(10001, prec), digits);
+            set_avma(av);
+        };
+    }
+    if (row == "nextprime") {
+        GEN n = gclone(powuu(10, 999));
+        return [n] {
+            pari_sp av = avma;
+            nextprime(n);
+            set_avma(av);
+        };
+    }
+    return {};
+}
+
+}  // namespace pari_peer
