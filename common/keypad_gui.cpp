@@ -1,9 +1,11 @@
 #include "keypad_gui.h"
 
 #include <wx/clntdata.h>
-#include <wx/settings.h>
+#include <wx/tooltip.h>
 
 #include <algorithm>
+
+#include "accessible.h"
 
 namespace {
 
@@ -15,6 +17,10 @@ struct KeyColour : wxClientData {
 
 }  // namespace
 
+const wxColour KEY_FACE(250, 250, 250);
+// 4.6:1 against the key face: still readable, yet plainly not in use.
+const wxColour DISABLED_CAPTION(115, 115, 115);
+
 std::vector<wxButton*> BuildKeypad(wxWindow* parent, wxGridSizer* grid, const KeySpec* keys,
                                    size_t count, const wxFont& font) {
     std::vector<wxButton*> buttons;
@@ -25,6 +31,10 @@ std::vector<wxButton*> BuildKeypad(wxWindow* parent, wxGridSizer* grid, const Ke
         button->SetFont(font);
         const wxColour colour(key.colour.red, key.colour.green, key.colour.blue);
         button->SetForegroundColour(colour);
+        button->SetBackgroundColour(KEY_FACE);
+        const wxString name = wxString::FromUTF8(key.name);
+        SetAccessibleName(button, name);
+        if (!name.empty()) button->SetToolTip(name);
         button->SetClientObject(new KeyColour(colour));
         grid->Add(button, 0, wxEXPAND);
         buttons.push_back(button);
@@ -38,8 +48,7 @@ void EnableKeys(const std::vector<wxButton*>& buttons, const std::vector<int>& d
             std::find(disabledIds.begin(), disabledIds.end(), button->GetId()) != disabledIds.end();
         if (button->IsEnabled() == disabled) button->Enable(!disabled);
         const auto* own = static_cast<const KeyColour*>(button->GetClientObject());
-        const wxColour colour =
-            disabled || !own ? wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT) : own->colour;
+        const wxColour colour = disabled || !own ? DISABLED_CAPTION : own->colour;
         if (button->GetForegroundColour() != colour) button->SetForegroundColour(colour);
     }
 }
