@@ -259,10 +259,10 @@ bool CalcFrame::LeavesDisplay(int code) const {
 
 bool CalcFrame::ClipboardKey(const wxKeyEvent& event) {
     const int code = event.GetKeyCode();
-    const int modifiers = event.GetModifiers();
-    const bool copy = (modifiers == wxMOD_CONTROL && (code == 'C' || code == WXK_INSERT));
-    const bool paste = (modifiers == wxMOD_CONTROL && code == 'V') ||
-                       (modifiers == wxMOD_SHIFT && code == WXK_INSERT);
+    const bool control = event.ControlDown() && !event.AltDown() && !event.MetaDown();
+    const bool shift = event.GetModifiers() == wxMOD_SHIFT;
+    const bool copy = control && (code == 'C' || code == WXK_INSERT);
+    const bool paste = (control && code == 'V') || (shift && code == WXK_INSERT);
     if (copy) {
         // A selection in a text field is copied as selected; otherwise the whole display.
         auto* field = dynamic_cast<wxTextCtrl*>(FindFocus());
