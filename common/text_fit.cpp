@@ -19,13 +19,23 @@ wxSize ExtentOf(const wxWindow* window, const wxString& text, const wxFont& font
     return wxSize(width, height);
 }
 
-// GTK centres a caption wider than the button's padding allows over the padding; what must stay
-// inside the button's borders is the caption's visible text, with a little air on either side.
+// GTK centres a caption, padding spaces and all, over the button's own padding when it is wider
+// than the room inside; what must stay inside the borders, with a little air, is the visible
+// text. With unequal spaces on its two sides it sits off centre, and needs the room on both sides
+// that it takes on its wider one.
 const wxSize CAPTION_AIR(2 * 1 + 2 * 4, 2 * 1);
 
-wxString VisibleCaption(const wxButton* button) {
-    wxString caption = button->GetLabel();
-    return caption.Trim(true).Trim(false);
+wxSize CaptionExtent(const wxButton* button, const wxFont& font) {
+    const wxString caption = button->GetLabel();
+    wxString visible = caption;
+    visible.Trim(true).Trim(false);
+    if (visible.empty()) return wxSize();
+    const size_t leading = caption.find(visible);
+    const size_t trailing = caption.length() - leading - visible.length();
+    const wxSize whole = ExtentOf(button, caption, font);
+    const size_t common = std::min(leading, trailing);
+    const int spaces = common == 0 ? 0 : ExtentOf(button, wxString(' ', common), font).x;
+    return wxSize(whole.x - 2 * spaces, whole.y);
 }
 
 }  // namespace
@@ -75,15 +85,19 @@ void FitLabel(wxStaticText* label, int width, int largest) {
 }
 
 wxSize CaptionNeeds(wxButton* button, int points) {
-    return ExtentOf(button, VisibleCaption(button), WithPoints(button->GetFont(), points)) +
-           CAPTION_AIR;
+    return CaptionExtent(button, WithPoints(button->GetFont(), points)) + CAPTION_AIR;
 }
 
-void FitCaption(wxButton* button, int largest, int smallest) {
-    const wxSize size = button->GetSize();
-    if (size.x <= 1 || size.y <= 1) return;
-    const int points = FittingPoints(button, VisibleCaption(button), button->GetFont(), largest,
-                                     smallest, size, CAPTION_AIR);
-    if (button->GetFont().GetPointSize() != points)
-        button->SetFont(WithPoints(button->GetFont(), points));
+void FitCaptions(const std::vector<wxButton*>& buttons, int largest, int smallest) {
+    int points = largest;
+    for (wxButton* button : buttons) {
+        const wxSize size = button->GetSize();
+        if (size.x <= 1 || size.y <= 1) return;
+        while (points > smallest &&
+               (CaptionNeeds(button, points).x > size.x || CaptionNeeds(button, points).y > size.y))
+            --points;
+    }
+    for (wxButton* button : buttons)
+        if (button->GetFont().GetPointSize() != points)
+            button->SetFont(WithPoints(button->GetFont(), points));
 }

@@ -169,8 +169,10 @@ void MaybeScreenshot(const std::string& name) {
 }
 
 wxImage CaptureWindow(wxWindow* window) {
-    Pump(100);
-    const wxRect rect = window->GetScreenRect();
+    // The pointer out of the way: no key drawn hovered, no tooltip over the keys.
+    wxUIActionSimulator().MouseMove(0, 0);
+    Pump(300);
+    const wxRect rect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
     GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y,
                                                    rect.width, rect.height);
     if (!pixbuf) return wxImage();

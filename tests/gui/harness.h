@@ -42,7 +42,8 @@ T* FindChild(wxWindow* parent, int id) {
 // Shows the frame, waits until it is mapped and lets it settle, so input reaches it.
 void ShowAndSettle(wxTopLevelWindow* frame);
 
-// What the screen shows inside `window` now, read back from the X server.
+// What the screen shows in the client area of `window` now, read back from the X server; its
+// children's rectangles (GetRect) locate them in the image. Moves the pointer off the window.
 wxImage CaptureWindow(wxWindow* window);
 // WCAG's contrast ratio of two colours, from 1 (equal) to 21 (black on white).
 double ContrastRatio(const wxColour& a, const wxColour& b);
