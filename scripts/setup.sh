@@ -9,6 +9,7 @@ packages=(
   libntl-dev libgmp-dev libmpfr-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick locales coreutils
+  dbus at-spi2-core python3-pyatspi
 )
 
 as_root() {
