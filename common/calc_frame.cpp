@@ -119,11 +119,11 @@ void CalcFrame::AddKeypad(wxSizer* column, int rows, int columns, const std::vec
         BuildKeypad(this, grid, keys.data(), keys.size(),
                     wxFont(points, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     Bind(wxEVT_BUTTON, &CalcFrame::OnButton, this, keys.front().id, keys.back().id);
-    // The keys share one size; the grid resizes them all at once.
-    buttons.front()->Bind(wxEVT_SIZE, [this, points](wxSizeEvent& event) {
-        CallAfter([this, points] { FitCaptions(buttons, points, MIN_KEY_POINTS); });
-        event.Skip();
-    });
+    for (wxButton* button : buttons)
+        button->Bind(wxEVT_SIZE, [button, points](wxSizeEvent& event) {
+            FitCaption(button, points, MIN_KEY_POINTS);
+            event.Skip();
+        });
     column->Add(grid, 1, wxEXPAND | wxALL, 5);
 }
 

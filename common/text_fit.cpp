@@ -88,16 +88,13 @@ wxSize CaptionNeeds(wxButton* button, int points) {
     return CaptionExtent(button, WithPoints(button->GetFont(), points)) + CAPTION_AIR;
 }
 
-void FitCaptions(const std::vector<wxButton*>& buttons, int largest, int smallest) {
+void FitCaption(wxButton* button, int largest, int smallest) {
+    const wxSize size = button->GetSize();
+    if (size.x <= 1 || size.y <= 1) return;
     int points = largest;
-    for (wxButton* button : buttons) {
-        const wxSize size = button->GetSize();
-        if (size.x <= 1 || size.y <= 1) return;
-        while (points > smallest &&
-               (CaptionNeeds(button, points).x > size.x || CaptionNeeds(button, points).y > size.y))
-            --points;
-    }
-    for (wxButton* button : buttons)
-        if (button->GetFont().GetPointSize() != points)
-            button->SetFont(WithPoints(button->GetFont(), points));
+    while (points > smallest &&
+           (CaptionNeeds(button, points).x > size.x || CaptionNeeds(button, points).y > size.y))
+        --points;
+    if (button->GetFont().GetPointSize() != points)
+        button->SetFont(WithPoints(button->GetFont(), points));
 }

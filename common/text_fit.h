@@ -6,8 +6,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <vector>
-
 // Below this many points text is no longer shrunk: a text field scrolls, a label wraps.
 constexpr int MIN_TEXT_POINTS = 10;
 
@@ -23,8 +21,8 @@ int FittingPoints(const wxWindow* window, const wxString& text, const wxFont& fo
 void FitField(wxTextCtrl* field, int largest);
 // A label given `width` pixels: shrunk to fit on one line, or wrapped at the smallest size.
 void FitLabel(wxStaticText* label, int width, int largest);
-// One size for the captions of a keypad, the largest at which every caption fits its button; the
-// smallest size they may take is `smallest`.
-void FitCaptions(const std::vector<wxButton*>& buttons, int largest, int smallest);
+// A key caption at the largest size, from `largest` down to `smallest`, at which it fits its
+// button: a key whose caption fits keeps the designed size.
+void FitCaption(wxButton* button, int largest, int smallest);
 // The size a button needs for its caption at `points`, borders included.
 wxSize CaptionNeeds(wxButton* button, int points);

@@ -13,13 +13,17 @@ namespace {
 const wxSize LIST_SIZE(150, 25);
 const wxSize FIELD_SIZE(280, 50);
 const int FIELD_POINTS = 28;
+// What a drop-down needs around its text, top and bottom together.
+const int LIST_TEXT_PADDING = 10;
 
 wxChoice* MakeList(wxWindow* parent, int id) {
     auto* list = new wxChoice(parent, id, wxDefaultPosition, LIST_SIZE);
     // GTK's themed drop-down is taller than 25 pixels; the smaller variant keeps its text whole,
     // and with larger desktop text the list grows to keep it so.
     list->SetWindowVariant(wxWINDOW_VARIANT_SMALL);
-    list->SetMinSize(wxSize(LIST_SIZE.x, std::max(LIST_SIZE.y, list->GetBestSize().y)));
+    int width = 0, height = 0;
+    list->GetTextExtent("Ag", &width, &height);
+    list->SetMinSize(wxSize(LIST_SIZE.x, std::max(LIST_SIZE.y, height + LIST_TEXT_PADDING)));
     return list;
 }
 

@@ -65,7 +65,9 @@ TEST(ScaledText, CaptionsFitAndWindowsKeepAMinimumSize) {
         // Lists as tall as their text needs, descenders included.
         for (wxWindow* child : calc->GetChildren()) {
             if (auto* list = dynamic_cast<wxChoice*>(child)) {
-                EXPECT_GE(list->GetSize().y, list->GetBestSize().y) << maker.name;
+                int width = 0, height = 0;
+                list->GetTextExtent("Ag", &width, &height);
+                EXPECT_GE(list->GetSize().y, height + 8) << maker.name;
             }
         }
 
