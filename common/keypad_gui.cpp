@@ -1,5 +1,6 @@
 #include "keypad_gui.h"
 
+#include <gtk/gtk.h>
 #include <wx/clntdata.h>
 #include <wx/tooltip.h>
 
@@ -14,6 +15,25 @@ struct KeyColour : wxClientData {
     explicit KeyColour(const wxColour& colour) : colour(colour) {}
     wxColour colour;
 };
+
+// Dark themes draw a dark shadow under button captions, made for light text; under the keys'
+// dark captions on their light face it smears them.
+void DropCaptionShadow(wxButton* button) {
+    static GtkCssProvider* const provider = [] {
+        GtkCssProvider* css = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(css, "button, button label { text-shadow: none; }", -1,
+                                        nullptr);
+        return css;
+    }();
+    gtk_style_context_add_provider(
+        gtk_widget_get_style_context(static_cast<GtkWidget*>(button->GetHandle())),
+        GTK_STYLE_PROVIDER(provider), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    GtkWidget* label = gtk_bin_get_child(GTK_BIN(button->GetHandle()));
+    if (label)
+        gtk_style_context_add_provider(gtk_widget_get_style_context(label),
+                                       GTK_STYLE_PROVIDER(provider),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
 
 }  // namespace
 
@@ -32,6 +52,7 @@ std::vector<wxButton*> BuildKeypad(wxWindow* parent, wxGridSizer* grid, const Ke
         const wxColour colour(key.colour.red, key.colour.green, key.colour.blue);
         button->SetForegroundColour(colour);
         button->SetBackgroundColour(KEY_FACE);
+        DropCaptionShadow(button);
         const wxString name = wxString::FromUTF8(key.name);
         SetAccessibleName(button, name);
         if (!name.empty()) button->SetToolTip(name);
