@@ -1,10 +1,13 @@
 // What every calculator window does as a desktop program: long texts shown whole, copy and
 // paste, keys that reach the calculator and nothing else. Real windows, real input.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/clipbrd.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base_calc.h"
 #include "convertor_calc.h"
@@ -160,6 +163,46 @@ TEST_F(StandardWindow, CopyAndPasteGoThroughTheClipboardAndTheTypingRules) {
     PressKey(WXK_NUMPAD_ENTER);
     EXPECT_EQ(calc->display->GetValue(), "775");
     EXPECT_NE(wxWindow::FindFocus(), calc->display);
+}
+
+// The labels of the items of the pop-up menu on screen, or none.
+std::vector<std::string> ShownMenuItems() {
+    std::vector<std::string> items;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* node = windows; node; node = node->next) {
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(node->data));
+        if (!child || !GTK_IS_MENU(child) || !gtk_widget_get_mapped(child)) continue;
+        GList* entries = gtk_container_get_children(GTK_CONTAINER(child));
+        for (GList* entry = entries; entry; entry = entry->next)
+            if (GTK_IS_MENU_ITEM(entry->data) && gtk_widget_get_sensitive(GTK_WIDGET(entry->data)))
+                if (const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(entry->data)))
+                    items.push_back(label);
+        g_list_free(entries);
+    }
+    g_list_free(windows);
+    return items;
+}
+
+TEST_F(StandardWindow, TheDisplaysContextMenuStillOpens) {
+    TypeOnKeypad("42");
+    SetClipboard("7");
+    wxUIActionSimulator simulator;
+    const wxRect rect = calc->display->GetScreenRect();
+    simulator.MouseMove(rect.GetRight() - 20, rect.GetTop() + rect.GetHeight() / 2);
+    Pump(50);
+    simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(WaitFor([] { return !ShownMenuItems().empty(); }, 3000));
+    const std::vector<std::string> items = ShownMenuItems();
+    MaybeScreenshot("context-menu");
+    EXPECT_NE(std::find(items.begin(), items.end(), "_Paste"), items.end());
+    EXPECT_NE(std::find(items.begin(), items.end(), "Select _All"), items.end());
+    PressKey(WXK_ESCAPE);
+    EXPECT_TRUE(WaitFor([] { return ShownMenuItems().empty(); }, 3000));
+    EXPECT_EQ(calc->display->GetValue(), "42");
+    PressKey(WXK_NUMPAD_ADD);
+    PressKey(WXK_NUMPAD1);
+    PressKey(WXK_NUMPAD_ENTER);
+    EXPECT_EQ(calc->display->GetValue(), "43");
 }
 
 TEST_F(ConverterWindow, CopyAndPasteWorkOnTheInputField) {
