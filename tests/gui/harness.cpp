@@ -176,16 +176,20 @@ wxImage CaptureWindow(wxWindow* window) {
     GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y,
                                                    rect.width, rect.height);
     if (!pixbuf) return wxImage();
-    wxImage image(rect.width, rect.height);
+    // On a screen of higher density the pixels are more than the window's logical size.
+    const int width = gdk_pixbuf_get_width(pixbuf), height = gdk_pixbuf_get_height(pixbuf);
+    wxImage image(width, height);
     const int channels = gdk_pixbuf_get_n_channels(pixbuf);
     const int stride = gdk_pixbuf_get_rowstride(pixbuf);
     const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
-    for (int y = 0; y < rect.height; ++y)
-        for (int x = 0; x < rect.width; ++x) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             const guchar* p = pixels + y * stride + x * channels;
             image.SetRGB(x, y, p[0], p[1], p[2]);
         }
     g_object_unref(pixbuf);
+    if (width != rect.width || height != rect.height)
+        image.Rescale(rect.width, rect.height, wxIMAGE_QUALITY_BOX_AVERAGE);
     return image;
 }
 

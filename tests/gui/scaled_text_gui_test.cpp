@@ -1,6 +1,6 @@
 // Every calculator window with the desktop's text scaled up (the test runs with
-// GDK_DPI_SCALE=1.5): no caption clipped, lists whole, and a smallest window size at which
-// nothing overlaps.
+// GDK_DPI_SCALE=1.5, and again on a screen of twice the density with GDK_SCALE=2): no caption
+// clipped, lists whole, and a smallest window size at which nothing overlaps.
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 
