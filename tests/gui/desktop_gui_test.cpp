@@ -126,6 +126,13 @@ TEST_F(ProgrammerWindow, SixtyFourBitsInBinaryStayInsideTheWindow) {
     shown.Replace(" ", "");
     EXPECT_EQ(shown, wxString('1', 64));
     MaybeScreenshot("fit-programmer");
+
+    // Too long for the display even at the smallest size: whole, and scrolled to its end.
+    ChooseBase(BIN);
+    EXPECT_EQ(calc->display->GetValue(), calc->Model().Label(BIN));
+    EXPECT_EQ(calc->display->GetFont().GetPointSize(), MIN_TEXT_POINTS);
+    EXPECT_EQ(calc->display->GetInsertionPoint(), calc->display->GetLastPosition());
+    MaybeScreenshot("fit-programmer-bin");
 }
 
 TEST_F(StandardWindow, CopyAndPasteGoThroughTheClipboardAndTheTypingRules) {
