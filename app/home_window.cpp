@@ -28,22 +28,13 @@ struct Link {
 };
 
 const Link LINKS[4] = {
-    {1011, "\\Resources\\facebook.png", wxSize(70, 70), NUMARIX_FACEBOOK_URL},
-    {1012, "\\Resources\\twitter.png", wxSize(70, 70), NUMARIX_TWITTER_URL},
-    {1013, "\\Resources\\google.png", wxSize(70, 70), NUMARIX_GOOGLE_URL},
-    {1014, "\\Resources\\donate.png", wxSize(200, 70), NUMARIX_DONATE_URL},
+    {1011, "facebook", wxSize(70, 70), NUMARIX_FACEBOOK_URL},
+    {1012, "twitter", wxSize(70, 70), NUMARIX_TWITTER_URL},
+    {1013, "google", wxSize(70, 70), NUMARIX_GOOGLE_URL},
+    {1014, "donate", wxSize(200, 70), NUMARIX_DONATE_URL},
 };
 
-// A missing or unreadable picture leaves the button empty, silently.
-wxBitmap LoadPicture(const wxString& relative) {
-    const wxString path = ResourcePath(ExeDir, relative);
-    wxImage image;
-    if (wxFileExists(path)) {
-        wxLogNull quiet;
-        image.LoadFile(path, wxBITMAP_TYPE_PNG);
-    }
-    return image.IsOk() ? wxBitmap(image) : wxBitmap();
-}
+const wxSize LAUNCHER_PICTURE(100, 100);
 
 }  // namespace
 
@@ -60,7 +51,6 @@ WinHome::WinHome(const wxString& title)
 
     auto* mainPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                   wxTAB_TRAVERSAL | wxBORDER_NONE);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
 
     wxPanel* launcherPanels[5];
     for (int i = 0; i < 5; ++i) {
@@ -68,7 +58,8 @@ WinHome::WinHome(const wxString& title)
         Bind(wxEVT_BUTTON, &WinHome::OnLaunch, this, launcher.id);
         launcherPanels[i] = new wxPanel(mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxTAB_TRAVERSAL | wxBORDER_NONE);
-        launcherPictures_[i] = LoadPicture(wxString("\\Resources\\") + launcher.imageName + ".png");
+        // A missing picture leaves the button empty, silently.
+        launcherPictures_[i] = LoadPicture(launcher.imageName, LAUNCHER_PICTURE);
         auto* button = new wxBitmapButton(launcherPanels[i], launcher.id, launcherPictures_[i],
                                           wxDefaultPosition, wxSize(100, 100), wxBU_AUTODRAW);
         auto* label = new wxStaticText(launcherPanels[i], wxID_ANY, launcher.caption);
@@ -81,7 +72,7 @@ WinHome::WinHome(const wxString& title)
     wxBitmapButton* linkButtons[4];
     for (int i = 0; i < 4; ++i) {
         Bind(wxEVT_BUTTON, &WinHome::OnLink, this, LINKS[i].id);
-        linkPictures_[i] = LoadPicture(LINKS[i].picture);
+        linkPictures_[i] = LoadPicture(LINKS[i].picture, LINKS[i].size);
         linkButtons[i] = new wxBitmapButton(mainPanel, LINKS[i].id, linkPictures_[i],
                                             wxDefaultPosition, LINKS[i].size, wxBORDER_NONE);
         linkButtons[i]->SetCursor(wxCursor(wxCURSOR_HAND));

@@ -1,7 +1,7 @@
 // The first window: five launchers and the maker's links.
 #pragma once
 
-#include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -18,8 +18,8 @@ class WinHome : public wxFrame {
     void OnHomeTimer(wxTimerEvent& event);
     void OnHomeClose(wxCloseEvent& event);
 
-    wxBitmap launcherPictures_[5];
-    wxBitmap linkPictures_[4];
+    wxBitmapBundle launcherPictures_[5];
+    wxBitmapBundle linkPictures_[4];
     wxTimer timer_;
 
     wxDECLARE_EVENT_TABLE();

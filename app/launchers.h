@@ -6,7 +6,7 @@
 
 struct Launcher {
     int id;
-    const char* imageName;  // picture "\Resources\<imageName>.png"
+    const char* imageName;  // picture Resources/src/<imageName>.svg, else Resources/<imageName>.png
     const char* caption;
     const char* title;
     // Creates the calculator's frame, not shown; null while that calculator is not built.

@@ -16,16 +16,60 @@ void RecordExeDir() {
     ExeDir = separator == wxString::npos ? wxString() : path.Left(separator);
 }
 
-void SetFrameIcon(wxTopLevelWindow* frame, int kind) {
-    static const char* const files[] = {
-        "\\Resources\\icons\\numarix.ico",  "\\Resources\\icons\\StanCalc.ico",
-        "\\Resources\\icons\\SciCalc.ico",  "\\Resources\\icons\\ConvertorCalc.ico",
-        "\\Resources\\icons\\BascCalc.ico", "\\Resources\\icons\\ApCalc.ico",
-    };
+wxString ResourceFile(const wxString& relative) {
+    const wxString path = ResourcePath(ExeDir, relative);
+    return wxFileExists(path) ? path : wxString();
+}
+
+wxBitmapBundle LoadPicture(const wxString& name, const wxSize& size) {
+    const wxString drawing = ResourceFile("\\Resources\\src\\" + name + ".svg");
+    if (!drawing.empty()) {
+        wxLogNull quiet;
+        const wxBitmapBundle bundle = wxBitmapBundle::FromSVGFile(drawing, size);
+        if (bundle.IsOk()) return bundle;
+    }
+    const wxString picture = ResourceFile("\\Resources\\" + name + ".png");
+    wxImage image;
+    if (!picture.empty()) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+        wxLogNull quiet;
+        image.LoadFile(picture, wxBITMAP_TYPE_PNG);
+    }
+    return image.IsOk() ? wxBitmapBundle(wxBitmap(image)) : wxBitmapBundle();
+}
+
+namespace {
+
+// The icon of one kind at every size a desktop asks for, from its drawings; empty without them.
+wxIconBundle DrawnIcons(const wxString& name) {
     wxIconBundle icons;
-    if (kind >= 0 && kind <= 5) {
-        const wxString path = ResourcePath(ExeDir, files[kind]);
-        if (wxFileExists(path)) {
+    wxString large = ResourceFile("\\Resources\\src\\" + name + "-icon.svg");
+    if (large.empty()) large = ResourceFile("\\Resources\\src\\" + name + ".svg");
+    const wxString small = ResourceFile("\\Resources\\src\\" + name + "-small.svg");
+    if (large.empty()) return icons;
+    wxLogNull quiet;
+    for (int size : {16, 24, 32, 48, 64, 96, 128, 256}) {
+        const wxString& drawing = size <= 16 && !small.empty() ? small : large;
+        const wxBitmap bitmap =
+            wxBitmapBundle::FromSVGFile(drawing, wxSize(size, size)).GetBitmap(wxSize(size, size));
+        if (!bitmap.IsOk()) return wxIconBundle();
+        wxIcon icon;
+        icon.CopyFromBitmap(bitmap);
+        icons.AddIcon(icon);
+    }
+    return icons;
+}
+
+}  // namespace
+
+void SetFrameIcon(wxTopLevelWindow* frame, int kind) {
+    static const char* const names[] = {"numarix",       "StanCalc", "SciCalc",
+                                        "ConvertorCalc", "BascCalc", "ApCalc"};
+    wxIconBundle icons;
+    if (kind >= 0 && kind <= 5) icons = DrawnIcons(names[kind]);
+    if (kind >= 0 && kind <= 5 && icons.IsEmpty()) {
+        const wxString path = ResourceFile(wxString("\\Resources\\icons\\") + names[kind] + ".ico");
+        if (!path.empty()) {
             if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO)) wxImage::AddHandler(new wxICOHandler);
             wxLogNull quiet;
             // Every size in the file, so the desktop picks the one it needs.

@@ -14,6 +14,13 @@ target_compile_definitions(numarix_wxgui INTERFACE ${wxWidgets_DEFINITIONS})
 target_compile_options(numarix_wxgui INTERFACE ${wxWidgets_CXX_FLAGS})
 target_link_libraries(numarix_wxgui INTERFACE ${wxWidgets_LIBRARIES})
 
+# GTK itself, for the few things wxWidgets does not reach: a text field's text area, a button's
+# own padding, accessible names.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(NUMARIX_GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+add_library(numarix_gtk INTERFACE)
+target_link_libraries(numarix_gtk INTERFACE PkgConfig::NUMARIX_GTK3)
+
 # NTL with GMP; Debian's build throws C++ exceptions on refused arguments.
 find_path(NTL_INCLUDE_DIR NTL/ZZ.h REQUIRED)
 find_library(NTL_LIBRARY ntl REQUIRED)

@@ -1,18 +1,65 @@
 #include "calc_frame.h"
 
+#include <wx/clipbrd.h>
 #include <wx/menu.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
 #include <wx/utils.h>
+#include <wx/valtext.h>
 
 #include "about_box.h"
+#include "accessible.h"
 #include "constant_table.h"
 #include "display_io.h"
 #include "history_window.h"
 #include "keypad_gui.h"
 #include "life_cycle.h"
+#include "text_fit.h"
 
 namespace {
 
 const int PRECISE_ICON = 5;
+// Key captions shrink no further than this to fit their buttons.
+const int MIN_KEY_POINTS = 8;
+const int DISPLAY_POINTS = 28;
+const int EXPRESSION_POINTS = 16;
+
+// Keys that only modify others, or switch a lock: alone they mean nothing to a calculator.
+bool ModifierOnly(int code) {
+    switch (code) {
+        case WXK_NONE:
+        case WXK_SHIFT:
+        case WXK_ALT:
+        case WXK_CONTROL:
+        case WXK_MENU:
+        case WXK_NUMLOCK:
+        case WXK_CAPITAL:
+        case WXK_SCROLL:
+        case WXK_WINDOWS_LEFT:
+        case WXK_WINDOWS_RIGHT:
+        case WXK_WINDOWS_MENU:
+            return true;
+        default:
+            return false;
+    }
+}
+
+wxString ClipboardText() {
+    wxString text;
+    if (wxTheClipboard->Open()) {
+        wxTextDataObject data;
+        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data))
+            text = data.GetText();
+        wxTheClipboard->Close();
+    }
+    return text;
+}
+
+void PutOnClipboard(const wxString& text) {
+    if (!wxTheClipboard->Open()) return;
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+}
 
 wxMenu* MenuTitled(wxMenu* const menus[], const char* title) {
     for (size_t i = 0; i < 5; ++i)
@@ -23,6 +70,7 @@ wxMenu* MenuTitled(wxMenu* const menus[], const char* title) {
 }  // namespace
 
 const wxColour CalcFrame::BACKGROUND(240, 240, 240);
+const wxColour CalcFrame::TEXT(0, 0, 0);
 
 wxBEGIN_EVENT_TABLE(CalcFrame, wxFrame)
     EVT_CLOSE(CalcFrame::CloseToHome)
@@ -42,16 +90,23 @@ void CalcFrame::AddCalcLines(wxSizer* column, long typingLimit) {
     expressionLine =
         new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(280, 25), style);
     expressionLine->SetFont(
-        wxFont(16, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+        wxFont(EXPRESSION_POINTS, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
     expressionLine->SetEditable(false);
     expressionLine->SetBackgroundColour(BACKGROUND);
     // A single-line GTK entry ignores text styles, so the grey is the control's own colour.
     expressionLine->SetForegroundColour(wxColour(80, 80, 80));
 
     display = new wxNumText(this, wxID_ANY, "0", wxDefaultPosition, wxSize(280, 50), style);
-    display->SetFont(wxFont(28, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    display->SetFont(
+        wxFont(DISPLAY_POINTS, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
     LimitTyping(display, typingLimit);
+    typingLimit_ = typingLimit;
     display->SetBackgroundColour(BACKGROUND);
+    display->SetForegroundColour(TEXT);
+    SetAccessibleName(expressionLine, "Expression");
+    SetAccessibleName(display, "Display");
+    KeepFitted(expressionLine, EXPRESSION_POINTS);
+    KeepFitted(display, DISPLAY_POINTS);
 
     column->Add(expressionLine, 0, wxEXPAND | wxALL, 5);
     column->Add(display, 0, wxEXPAND | wxALL, 5);
@@ -64,6 +119,11 @@ void CalcFrame::AddKeypad(wxSizer* column, int rows, int columns, const std::vec
         BuildKeypad(this, grid, keys.data(), keys.size(),
                     wxFont(points, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     Bind(wxEVT_BUTTON, &CalcFrame::OnButton, this, keys.front().id, keys.back().id);
+    for (wxButton* button : buttons)
+        button->Bind(wxEVT_SIZE, [button, points](wxSizeEvent& event) {
+            FitCaption(button, points, MIN_KEY_POINTS);
+            event.Skip();
+        });
     column->Add(grid, 1, wxEXPAND | wxALL, 5);
 }
 
@@ -88,6 +148,23 @@ void CalcFrame::AddCalcMenuBar(bool preciseItems) {
     Bind(wxEVT_MENU, &CalcFrame::OnMenu, this, CALC_FIRST_MENU_ID, CALC_LAST_MENU_ID);
 }
 
+void CalcFrame::KeepFitted(wxTextCtrl* field, int points) {
+    fitted_.emplace_back(field, points);
+    field->Bind(wxEVT_TEXT, [field, points](wxCommandEvent& event) {
+        FitField(field, points);
+        event.Skip();
+    });
+    // GTK gives the field its new text area only after the size event.
+    field->Bind(wxEVT_SIZE, [this, field, points](wxSizeEvent& event) {
+        CallAfter([field, points] { FitField(field, points); });
+        event.Skip();
+    });
+}
+
+void CalcFrame::FitTexts() {
+    for (const auto& [field, points] : fitted_) FitField(field, points);
+}
+
 void CalcFrame::RunEvent(const std::function<void()>& event) {
     TakeTypedText();
     event();
@@ -96,6 +173,8 @@ void CalcFrame::RunEvent(const std::function<void()>& event) {
 
 void CalcFrame::ShowModel() {
     ShowModelTexts();
+    FitTexts();
+    if (!lookFinished_) FinishLook();
     EnableKeys(buttons, ModelDisabledIds());
     for (; bellsRung_ < ModelBells(); ++bellsRung_) wxBell();
     FocusFrame(this);
@@ -114,16 +193,115 @@ void CalcFrame::OnMenu(wxCommandEvent& event) {
     CarryOut(TakeRequest());
 }
 
+// The first time the window shows its model, once every control is in place.
+void CalcFrame::FinishLook() {
+    lookFinished_ = true;
+    // The background is the calculator's own light grey, so labels cannot take a dark theme's
+    // light text.
+    for (wxWindow* child : GetChildren())
+        if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxRadioBox*>(child))
+            child->SetForegroundColour(TEXT);
+    // Below this size the keys could not show their captions even at the smallest size.
+    for (wxButton* button : buttons) button->SetMinSize(CaptionNeeds(button, MIN_KEY_POINTS));
+    if (GetSizer()) SetMinClientSize(GetSizer()->GetMinSize());
+}
+
 void CalcFrame::OnKeyDown(wxKeyEvent& event) {
     const int code = event.GetKeyCode();
-    // Someone typing into the display edits it there; the next key or click hands it over.
+    if (ModifierOnly(code)) {
+        event.Skip();
+        return;
+    }
+    if (ClipboardKey(event)) return;
     // Keys held with Alt or Ctrl belong to the menus and the desktop, never to the keypad.
-    const bool withCommand = event.AltDown() || event.ControlDown() || event.MetaDown();
-    if ((display && FindFocus() == display) || withCommand || !TakesKey(code)) {
+    if (event.AltDown() || event.ControlDown() || event.MetaDown()) {
+        event.Skip();
+        return;
+    }
+    // Someone typing into the display edits it there, digits and editing keys alike; the
+    // keypad's operators, Enter and Escape hand the typed text over and act on the calculator.
+    if (display && FindFocus() == display) {
+        if (!LeavesDisplay(code)) {
+            event.Skip();
+            return;
+        }
+        if (code == WXK_ESCAPE) {
+            RunEvent([] {});
+            return;
+        }
+    }
+    if (!TakesKey(code)) {
         event.Skip();
         return;
     }
     RunEvent([this, code] { PressKeyCode(code); });
+}
+
+bool CalcFrame::LeavesDisplay(int code) const {
+    switch (code) {
+        case WXK_ESCAPE:
+        case WXK_NUMPAD_ENTER:
+        case WXK_NUMPAD_ADD:
+        case WXK_NUMPAD_SUBTRACT:
+        case WXK_NUMPAD_MULTIPLY:
+        case WXK_NUMPAD_DIVIDE:
+        case WXK_NUMPAD_DECIMAL:
+        case WXK_ADD:
+        case WXK_SUBTRACT:
+        case WXK_MULTIPLY:
+        case WXK_DIVIDE:
+        case WXK_DECIMAL:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CalcFrame::ClipboardKey(const wxKeyEvent& event) {
+    const int code = event.GetKeyCode();
+    const bool control = event.ControlDown() && !event.AltDown() && !event.MetaDown();
+    const bool shift = event.GetModifiers() == wxMOD_SHIFT;
+    const bool copy = control && (code == 'C' || code == WXK_INSERT);
+    const bool paste = (control && code == 'V') || (shift && code == WXK_INSERT);
+    if (copy) {
+        // A selection in a text field is copied as selected; otherwise the whole display.
+        auto* field = dynamic_cast<wxTextCtrl*>(FindFocus());
+        if (field && field->CanCopy())
+            field->Copy();
+        else
+            PutOnClipboard(CopiedText());
+        return true;
+    }
+    if (paste) {
+        PasteText(ClipboardText().Strip(wxString::both));
+        return true;
+    }
+    return false;
+}
+
+wxString CalcFrame::CopiedText() const { return display ? display->GetValue() : wxString(); }
+
+void CalcFrame::PasteText(const wxString& text) {
+    if (!display) return;
+    const bool editing = FindFocus() == display;
+    long from = 0, to = display->GetLastPosition();
+    if (editing) display->GetSelection(&from, &to);
+    const wxString value = display->GetValue();
+    const wxString pasted = value.Left(from) + text + value.Mid(to);
+    const auto* filter = dynamic_cast<const wxTextValidator*>(display->GetValidator());
+    if (text.empty() || (filter && !filter->IsValid(text).empty()) ||
+        static_cast<long>(pasted.length()) > typingLimit_) {
+        wxBell();
+        return;
+    }
+    display->ChangeValue(pasted);
+    if (editing) {
+        // Still being edited: handed over with the next key or click, like typed text.
+        display->SetInsertionPoint(from + static_cast<long>(text.length()));
+        FitTexts();
+        return;
+    }
+    RunEvent([] {});
 }
 
 void CalcFrame::CarryOut(CalcRequest request) {

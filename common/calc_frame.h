@@ -1,7 +1,9 @@
 // The frame every calculator window is built on: icon, background, the expression line and
 // display, a keypad from the key table, the menu bar of the scientific and arbitrary-precision
 // calculators, and the one body of every event: hand typed text to the model, run the event, copy
-// the model's texts back, ring the bell as often as the model asked, take the focus back.
+// the model's texts back, ring the bell as often as the model asked, take the focus back. On top
+// of that what every desktop calculator does: texts fitted to their controls, copy and paste, keys
+// that reach the calculator wherever the focus is, and a light look whatever the desktop theme.
 // A window adds its own controls and says, through the hooks below, how its model is reached.
 #pragma once
 
@@ -11,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "calc_menus.h"
@@ -27,6 +30,8 @@ class CalcFrame : public wxFrame {
     std::vector<wxButton*> buttons;  // keypad order
 
     static const wxColour BACKGROUND;
+    // Text on that background, set on every control that would otherwise take the theme's.
+    static const wxColour TEXT;
 
   protected:
     // The expression line and display, added to `column`; typing into the display stops at
@@ -38,6 +43,8 @@ class CalcFrame : public wxFrame {
     // The File, Constants, Units, Misc and Help menus; the arbitrary-precision calculator's
     // window also gets its two own Misc items.
     void AddCalcMenuBar(bool preciseItems);
+    // Keeps `field`'s text fitted to the field, `points` being its designed and largest size.
+    void KeepFitted(wxTextCtrl* field, int points);
 
     // The one event body. A window whose model works elsewhere overrides it.
     virtual void RunEvent(const std::function<void()>& event);
@@ -56,16 +63,32 @@ class CalcFrame : public wxFrame {
     // What the last menu command asks of the window, and the history it shows.
     virtual CalcRequest TakeRequest() { return CalcRequest::None; }
     virtual wxString HistoryText() const { return wxString(); }
+    // What Ctrl+C copies when no text is selected: the display.
+    virtual wxString CopiedText() const;
+    // Clipboard text, entered by the rules of typing into the display: digits the display takes,
+    // within its typing limit, at the caret while someone edits it, else in place of its text.
+    // Anything else is refused whole, with the bell, and changes nothing.
+    virtual void PasteText(const wxString& text);
+    // Texts fitted to their controls again, after their text or size changed.
+    virtual void FitTexts();
 
   private:
     void OnButton(wxCommandEvent& event);
     void OnMenu(wxCommandEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    // True for keys the frame handles itself (copy, paste); they are done once this returns.
+    bool ClipboardKey(const wxKeyEvent& event);
+    // The keypad keys that act on the calculator even while the display is being edited.
+    bool LeavesDisplay(int code) const;
+    void FinishLook();
     void CloseToHome(wxCloseEvent& event);
     void CarryOut(CalcRequest request);
 
     int iconKind_;
     int bellsRung_ = 0;
+    long typingLimit_ = 0;
+    std::vector<std::pair<wxTextCtrl*, int>> fitted_;  // field and its designed size
+    bool lookFinished_ = false;
 
     wxDECLARE_EVENT_TABLE();
 };

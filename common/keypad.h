@@ -13,7 +13,8 @@ struct KeySpec {
     const char* caption;  // UTF-8, padded exactly as written on the key
     int row;              // grid position, counted as the window lays it out
     int column;
-    Rgb colour;  // text colour
+    Rgb colour;        // text colour
+    const char* name;  // what the key does, in words: its accessible name and tooltip
 };
 
 // The caption with its padding removed, as replay tokens name a key.

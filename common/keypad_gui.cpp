@@ -1,9 +1,12 @@
 #include "keypad_gui.h"
 
+#include <gtk/gtk.h>
 #include <wx/clntdata.h>
-#include <wx/settings.h>
+#include <wx/tooltip.h>
 
 #include <algorithm>
+
+#include "accessible.h"
 
 namespace {
 
@@ -13,7 +16,30 @@ struct KeyColour : wxClientData {
     wxColour colour;
 };
 
+// Dark themes draw a dark shadow under button captions, made for light text; under the keys'
+// dark captions on their light face it smears them.
+void DropCaptionShadow(wxButton* button) {
+    static GtkCssProvider* const provider = [] {
+        GtkCssProvider* css = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(css, "button, button label { text-shadow: none; }", -1,
+                                        nullptr);
+        return css;
+    }();
+    gtk_style_context_add_provider(
+        gtk_widget_get_style_context(static_cast<GtkWidget*>(button->GetHandle())),
+        GTK_STYLE_PROVIDER(provider), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    GtkWidget* label = gtk_bin_get_child(GTK_BIN(button->GetHandle()));
+    if (label)
+        gtk_style_context_add_provider(gtk_widget_get_style_context(label),
+                                       GTK_STYLE_PROVIDER(provider),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
 }  // namespace
+
+const wxColour KEY_FACE(250, 250, 250);
+// 4.6:1 against the key face: still readable, yet plainly not in use.
+const wxColour DISABLED_CAPTION(115, 115, 115);
 
 std::vector<wxButton*> BuildKeypad(wxWindow* parent, wxGridSizer* grid, const KeySpec* keys,
                                    size_t count, const wxFont& font) {
@@ -25,6 +51,11 @@ std::vector<wxButton*> BuildKeypad(wxWindow* parent, wxGridSizer* grid, const Ke
         button->SetFont(font);
         const wxColour colour(key.colour.red, key.colour.green, key.colour.blue);
         button->SetForegroundColour(colour);
+        button->SetBackgroundColour(KEY_FACE);
+        DropCaptionShadow(button);
+        const wxString name = wxString::FromUTF8(key.name);
+        SetAccessibleName(button, name);
+        if (!name.empty()) button->SetToolTip(name);
         button->SetClientObject(new KeyColour(colour));
         grid->Add(button, 0, wxEXPAND);
         buttons.push_back(button);
@@ -38,8 +69,7 @@ void EnableKeys(const std::vector<wxButton*>& buttons, const std::vector<int>& d
             std::find(disabledIds.begin(), disabledIds.end(), button->GetId()) != disabledIds.end();
         if (button->IsEnabled() == disabled) button->Enable(!disabled);
         const auto* own = static_cast<const KeyColour*>(button->GetClientObject());
-        const wxColour colour =
-            disabled || !own ? wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT) : own->colour;
+        const wxColour colour = disabled || !own ? DISABLED_CAPTION : own->colour;
         if (button->GetForegroundColour() != colour) button->SetForegroundColour(colour);
     }
 }

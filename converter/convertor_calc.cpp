@@ -3,25 +3,39 @@
 #include <wx/arrstr.h>
 #include <wx/menu.h>
 
+#include <algorithm>
+
+#include "accessible.h"
 #include "display_io.h"
 
 namespace {
 
 const wxSize LIST_SIZE(150, 25);
 const wxSize FIELD_SIZE(280, 50);
+const int FIELD_POINTS = 28;
+// What a drop-down needs around its text, top and bottom together.
+const int LIST_TEXT_PADDING = 10;
 
 wxChoice* MakeList(wxWindow* parent, int id) {
     auto* list = new wxChoice(parent, id, wxDefaultPosition, LIST_SIZE);
-    // GTK's themed drop-down is taller than 25 pixels; the smaller variant keeps its text whole.
+    // GTK's themed drop-down is taller than 25 pixels; the smaller variant keeps its text whole,
+    // and with larger desktop text the list grows to keep it so.
     list->SetWindowVariant(wxWINDOW_VARIANT_SMALL);
+    int width = 0, height = 0;
+    list->GetTextExtent("Ag", &width, &height);
+    list->SetMinSize(wxSize(LIST_SIZE.x, std::max(LIST_SIZE.y, height + LIST_TEXT_PADDING)));
     return list;
 }
 
 wxNumText* MakeField(wxWindow* parent, int id) {
     auto* field = new wxNumText(parent, id, "0", wxDefaultPosition, FIELD_SIZE,
                                 wxTE_RICH | wxTE_LEFT | wxBORDER_NONE);
-    field->SetFont(wxFont(28, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    field->SetFont(
+        wxFont(FIELD_POINTS, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
     field->SetBackgroundColour(CalcFrame::BACKGROUND);
+    field->SetForegroundColour(CalcFrame::TEXT);
+    // Its text is selected and copied like any text, but only the keypad changes it.
+    field->SetEditable(false);
     return field;
 }
 
@@ -39,9 +53,16 @@ ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3) {
     categoryList = MakeList(this, CONVERTOR_CATEGORY_LIST);
     for (int c = 0; c < UNIT_CATEGORY_COUNT; ++c) categoryList->Append(CategoryName(c));
     upperField = MakeField(this, CONVERTOR_UPPER_FIELD);
+    SetAccessibleName(upperField, "Upper value");
+    SetAccessibleName(categoryList, "Category");
     upperUnitList = MakeList(this, CONVERTOR_UPPER_UNIT_LIST);
     lowerField = MakeField(this, CONVERTOR_LOWER_FIELD);
     lowerUnitList = MakeList(this, CONVERTOR_LOWER_UNIT_LIST);
+    SetAccessibleName(upperUnitList, "Upper unit");
+    SetAccessibleName(lowerField, "Lower value");
+    SetAccessibleName(lowerUnitList, "Lower unit");
+    KeepFitted(upperField, FIELD_POINTS);
+    KeepFitted(lowerField, FIELD_POINTS);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->AddSpacer(10);
@@ -63,8 +84,10 @@ ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3) {
     lowerField->Bind(wxEVT_LEFT_DOWN, &ConvertorCalc::OnLowerFieldClick, this);
 
     // A frame with focusable children hands its focus on to one of them, and GTK would then give
-    // that child the keys and a caret. No control here takes the focus, so the frame keeps it.
-    for (wxWindow* child : GetChildren()) child->SetCanFocus(false);
+    // that child the keys. Only the fields take the focus, for selecting their text, and they
+    // take no typing.
+    for (wxWindow* child : GetChildren())
+        if (child != upperField && child != lowerField) child->SetCanFocus(false);
     Centre(wxBOTH);
     ShowModel();
 }
@@ -110,14 +133,41 @@ void ConvertorCalc::OnList(wxCommandEvent& event) {
 
 bool ConvertorCalc::TakesKey(int code) const { return ConvertorIdForKeyCode(code) != 0; }
 
-// A click only chooses the input field: it is not skipped, so the field shows no caret and its
-// text is not selected.
-void ConvertorCalc::OnUpperFieldClick(wxMouseEvent&) {
+// A click chooses the input field and then goes on to the field, so a drag selects its text.
+void ConvertorCalc::OnUpperFieldClick(wxMouseEvent& event) {
     RunEvent([this] { model_.ClickField(ConvertorField::Upper); });
+    event.Skip();
 }
 
-void ConvertorCalc::OnLowerFieldClick(wxMouseEvent&) {
+void ConvertorCalc::OnLowerFieldClick(wxMouseEvent& event) {
     RunEvent([this] { model_.ClickField(ConvertorField::Lower); });
+    event.Skip();
+}
+
+wxString ConvertorCalc::CopiedText() const {
+    return model_.UpperIsInput() ? model_.UpperText() : model_.LowerText();
+}
+
+// Each character goes in as the keypad key that types it, so the model's own limits apply.
+void ConvertorCalc::PasteText(const wxString& text) {
+    std::vector<int> codes;
+    for (const wxUniChar c : text) {
+        if (c >= '0' && c <= '9')
+            codes.push_back(WXK_NUMPAD0 + static_cast<int>(c - '0'));
+        else if (c == '.')
+            codes.push_back(WXK_NUMPAD_DECIMAL);
+        else {
+            codes.clear();
+            break;
+        }
+    }
+    if (codes.empty()) {
+        wxBell();
+        return;
+    }
+    RunEvent([this, codes] {
+        for (int code : codes) model_.Key(code);
+    });
 }
 
 wxFrame* CreateConvertor(const wxString& title) { return new ConvertorCalc(title); }

@@ -29,6 +29,9 @@ class ConvertorCalc : public CalcFrame {
     void PressKeyCode(int code) override { model_.Key(code); }
     // Keys the converter does not use pass on silently.
     bool TakesKey(int code) const override;
+    // Copy and paste work on the input field.
+    wxString CopiedText() const override;
+    void PasteText(const wxString& text) override;
 
     ConvertorModel model_;
     int shownCategory_ = -1;  // the category whose units the unit lists hold

@@ -2,8 +2,10 @@
 
 #include <wx/menu.h>
 
+#include "accessible.h"
 #include "display_io.h"
 #include "programmer_keys.h"
+#include "text_fit.h"
 
 namespace {
 
@@ -31,9 +33,11 @@ BaseCalc::BaseCalc(const wxString& title) : CalcFrame(title, 4) {
     labelColumn->AddSpacer(LABELS_TOP);
     for (int i = 0; i < NUMBER_BASE_COUNT; ++i) {
         radixLabels[i] = new wxStaticText(this, wxID_ANY, "0");
+        SetAccessibleName(radixLabels[i], choices[i] + " value");
         labelColumn->AddSpacer(LABEL_GAP);
         labelColumn->Add(radixLabels[i]);
     }
+    labelPoints_ = radixLabels[0]->GetFont().GetPointSize();
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(baseSelector);
     row->Add(labelColumn);
@@ -43,6 +47,10 @@ BaseCalc::BaseCalc(const wxString& title) : CalcFrame(title, 4) {
     for (const ProgrammerKey& key : PROGRAMMER_KEYS) keys.push_back(key.key);
     AddKeypad(column, 7, 6, keys, 15);
     SetSizer(column);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        CallAfter([this] { FitTexts(); });
+        event.Skip();
+    });
 
     Centre(wxBOTH);
     ShowModel();
@@ -59,6 +67,16 @@ void BaseCalc::ShowModelTexts() {
         const wxString& label = model_.Label(static_cast<NumberBase>(i));
         if (radixLabels[i]->GetLabel() != label) radixLabels[i]->SetLabel(label);
     }
+}
+
+void BaseCalc::FitTexts() {
+    CalcFrame::FitTexts();
+    const int margin = 5;
+    for (wxStaticText* label : radixLabels) {
+        const int width = GetClientSize().x - label->GetPosition().x - margin;
+        if (width > 0) FitLabel(label, width, labelPoints_);
+    }
+    Layout();
 }
 
 void BaseCalc::OnBaseSelected(wxCommandEvent& event) {

@@ -13,6 +13,7 @@ packages=(
   libntl-dev libgmp-dev libmpfr-dev libpari-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick locales coreutils
+  dbus at-spi2-core python3-pyatspi
 )
 case "${1:-}" in
   "") ;;

@@ -9,7 +9,9 @@
 #include <wx/uiaction.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <thread>
 
 namespace {
@@ -164,4 +166,72 @@ void MaybeScreenshot(const std::string& name) {
     const std::string command =
         "import -window root '" + std::string(folder) + "/" + name + ".png' 2>/dev/null";
     if (std::system(command.c_str()) != 0) return;
+}
+
+wxImage CaptureWindow(wxWindow* window) {
+    // The pointer out of the way: no key drawn hovered, no tooltip over the keys.
+    wxUIActionSimulator().MouseMove(0, 0);
+    Pump(300);
+    const wxRect rect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y,
+                                                   rect.width, rect.height);
+    if (!pixbuf) return wxImage();
+    // On a screen of higher density the pixels are more than the window's logical size.
+    const int width = gdk_pixbuf_get_width(pixbuf), height = gdk_pixbuf_get_height(pixbuf);
+    wxImage image(width, height);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const guchar* p = pixels + y * stride + x * channels;
+            image.SetRGB(x, y, p[0], p[1], p[2]);
+        }
+    g_object_unref(pixbuf);
+    if (width != rect.width || height != rect.height)
+        image.Rescale(rect.width, rect.height, wxIMAGE_QUALITY_BOX_AVERAGE);
+    return image;
+}
+
+namespace {
+
+double Luminance(const wxColour& colour) {
+    auto linear = [](unsigned char channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.Red()) + 0.7152 * linear(colour.Green()) +
+           0.0722 * linear(colour.Blue());
+}
+
+}  // namespace
+
+double ContrastRatio(const wxColour& a, const wxColour& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+wxColour MostCommonColour(const wxImage& image, const wxRect& area) {
+    std::map<unsigned long, int> counts;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+            ++counts[(static_cast<unsigned long>(image.GetRed(x, y)) << 16) |
+                     (image.GetGreen(x, y) << 8) | image.GetBlue(x, y)];
+    unsigned long best = 0;
+    int most = -1;
+    for (const auto& [rgb, count] : counts)
+        if (count > most) most = count, best = rgb;
+    return wxColour((best >> 16) & 255, (best >> 8) & 255, best & 255);
+}
+
+wxColour MostDistinctColour(const wxImage& image, const wxRect& area, const wxColour& from) {
+    wxColour distinct = from;
+    double contrast = 1;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x) {
+            const wxColour colour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+            const double ratio = ContrastRatio(colour, from);
+            if (ratio > contrast) contrast = ratio, distinct = colour;
+        }
+    return distinct;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
@@ -40,6 +41,16 @@ T* FindChild(wxWindow* parent, int id) {
 
 // Shows the frame, waits until it is mapped and lets it settle, so input reaches it.
 void ShowAndSettle(wxTopLevelWindow* frame);
+
+// What the screen shows in the client area of `window` now, read back from the X server; its
+// children's rectangles (GetRect) locate them in the image. Moves the pointer off the window.
+wxImage CaptureWindow(wxWindow* window);
+// WCAG's contrast ratio of two colours, from 1 (equal) to 21 (black on white).
+double ContrastRatio(const wxColour& a, const wxColour& b);
+// The colour of most pixels of `image` (the background), and the pixel that stands out most
+// against it (the text), within `area` of the image.
+wxColour MostCommonColour(const wxImage& image, const wxRect& area);
+wxColour MostDistinctColour(const wxImage& image, const wxRect& area, const wxColour& from);
 
 // Saves the whole screen as PNG when NUMARIX_SCREENSHOTS names a folder (for looking, not checks).
 void MaybeScreenshot(const std::string& name);

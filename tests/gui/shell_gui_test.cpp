@@ -72,7 +72,12 @@ TEST_F(HomeWindowTest, LaunchersAndLinksAreInPlace) {
         ASSERT_NE(launcher, nullptr) << id;
         EXPECT_EQ(launcher->GetSize(), wxSize(100, 100)) << id;
         EXPECT_TRUE(launcher->GetBitmap().IsOk()) << "picture of launcher " << id;
+        // Drawn afresh for a screen of twice the density, not blown up from 100 pixels.
+        EXPECT_EQ(launcher->GetBitmapLabel().GetSize(), wxSize(100, 100)) << id;
     }
+    const wxBitmapBundle drawing = LoadPicture("StanCalc", wxSize(100, 100));
+    EXPECT_EQ(drawing.GetBitmap(wxSize(200, 200)).GetSize(), wxSize(200, 200));
+    EXPECT_TRUE(wxFileExists(ExeDir + "/Resources/src/StanCalc.svg"));
     const int linkIds[] = {1011, 1012, 1013, 1014};
     for (int id : linkIds) {
         auto* link = FindChild<wxBitmapButton>(home, id);

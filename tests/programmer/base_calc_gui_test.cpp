@@ -83,10 +83,13 @@ TEST_F(BaseCalcTest, OpensInDecimalWithItsKeysAndSelector) {
         wxButton* button = Key(key.key.id);
         EXPECT_EQ(button->GetId(), key.key.id);
         EXPECT_EQ(button->GetLabel(), wxString::FromUTF8(key.key.caption)) << key.key.id;
-        EXPECT_EQ(button->GetFont().GetPointSize(), 15);
+        // The designed size, unless the caption needs less to fit its key.
+        EXPECT_LE(button->GetFont().GetPointSize(), 15);
+        EXPECT_GE(button->GetFont().GetPointSize(), 11);
         EXPECT_EQ(button->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
         EXPECT_EQ(button->GetFont().GetFamily(), wxFONTFAMILY_ROMAN);
     }
+    EXPECT_EQ(Key(1281)->GetFont().GetPointSize(), 15);
     EXPECT_EQ(Key(1285)->GetLabel(), wxString::FromUTF8("  \u2190  "));
     EXPECT_EQ(Key(1283)->GetForegroundColour(), wxColour(230, 0, 50));
     EXPECT_EQ(Key(1321)->GetForegroundColour(), wxColour(255, 128, 64));

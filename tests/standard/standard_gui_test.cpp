@@ -6,6 +6,7 @@
 #include "format.h"
 #include "harness.h"
 #include "home_window.h"
+#include "keypad_gui.h"
 #include "standard_calc.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST_F(StandardWindowTest, ClicksRunTheKeysAndKeypadKeysFollow) {
 }
 
 TEST_F(StandardWindowTest, MemoryKeysAreGreyUntilSomethingIsStored) {
-    const wxColour grey = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    const wxColour grey = DISABLED_CAPTION;
     EXPECT_EQ(Button(STANDARD_MC_ID)->GetForegroundColour(), grey);
     ClickOn(Button(STANDARD_MR_ID));  // refused by the toolkit: nothing happens
     EXPECT_EQ(Display(), "0");
