@@ -33,6 +33,10 @@ const char* const TOOL_NAMES[5] = {"IsPrime", "NextPrime", "PreviousPrime", "Fac
 
 wxString CutAtPoint(const wxString& text) { return text.BeforeFirst('.'); }
 
+// A result that is no number (infinity minus infinity) has no text of its own: it shows as
+// undefined, never as "nan".
+wxString ResultText(double v) { return std::isnan(v) ? wxString(UNDEFINED) : FormatDouble(v); }
+
 // "%f" in the "C" locale, whatever locale the toolkit has set.
 wxString FormatFixedSix(double v) {
     char buffer[400];
@@ -193,6 +197,8 @@ bool ScientificModel::IsBlocked() const {
     return display_.Contains("ERROR") || display_.Contains("*");
 }
 
+bool ScientificModel::ShowsInfinity() const { return display_.Contains("inf"); }
+
 bool ScientificModel::ShowCall(const wxString& name, bool wholePart) {
     if (IsBlocked()) {
         Beep();
@@ -213,7 +219,7 @@ bool ScientificModel::ShowName(const wxString& name, bool withParens) {
 }
 
 void ScientificModel::AppendHistory(bool binary) {
-    const wxString value = binary && !display_.Contains("ERROR") ? FormatDouble(result_) : display_;
+    const wxString value = binary && !display_.Contains("ERROR") ? ResultText(result_) : display_;
     historyText_ += HistoryEntry(expression_, value);
 }
 
@@ -226,6 +232,11 @@ void ScientificModel::DigitKey(char d) {
         display_ = wxString(d);
         return;
     }
+    // An infinite result has no digits to extend: the digit starts the entry afresh.
+    if (ShowsInfinity()) {
+        display_ = wxString(d);
+        return;
+    }
     wxString t = display_;
     if (t.length() > 14) return Beep();
     if (t == "0") t.clear();
@@ -234,13 +245,18 @@ void ScientificModel::DigitKey(char d) {
 
 void ScientificModel::PointKey() {
     if (IsBlocked()) return Beep();
+    if (ShowsInfinity()) {
+        display_ = "0.";
+        return;
+    }
     if (display_.length() < 19 && !display_.Contains(".")) display_ += ".";
 }
 
 void ScientificModel::BackspaceKey() {
     if (IsBlocked()) return ClearKey(false);
     if (display_ == "0") return;
-    wxString t = display_;
+    // An infinite result is no string of digits to shorten.
+    wxString t = ShowsInfinity() ? wxString() : display_;
     t.RemoveLast();
     display_ = t.empty() || t == "-" ? wxString("0") : t;
 }
@@ -266,7 +282,7 @@ void ScientificModel::OperatorKey(int code) {
     if (IsBlocked()) return Beep();
     Evaluate();
     if (IsBlocked()) return Beep();
-    display_ = FormatDouble(result_);
+    display_ = ResultText(result_);
     operand_ = DisplayToDouble(display_);
     operandText_ = display_;
     newEntry_ = true;
@@ -277,7 +293,7 @@ void ScientificModel::EqualsKey() {
     if (IsBlocked()) return Beep();
     Evaluate();
     if (IsBlocked()) return Beep();
-    display_ = FormatDouble(result_);
+    display_ = ResultText(result_);
     pendingOp_ = 0;
 }
 
@@ -425,7 +441,8 @@ void ScientificModel::TrigKey(int kind) {
         default:
             return;
     }
-    display_ = inDomain ? FormatDouble(value) : wxString(INVALID_INPUT);
+    // The infinities are outside the domain of the periodic functions.
+    display_ = inDomain && !std::isnan(value) ? FormatDouble(value) : wxString(INVALID_INPUT);
     AppendHistory(false);
 }
 
@@ -497,7 +514,7 @@ void ScientificModel::FunctionKey(int kind) {
                 value = 1 / x;
             break;
     }
-    display_ = text.empty() ? FormatDouble(value) : text;
+    display_ = text.empty() ? ResultText(value) : text;
     AppendHistory(false);
 }
 
