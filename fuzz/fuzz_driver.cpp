@@ -388,7 +388,7 @@ std::vector<Event> Decode(const FuzzCalculator& calculator, const uint8_t* data,
 
 // A token as bash reads it back: bare where that is safe, else in $'...' with escapes.
 std::string ShellWord(const std::string& token) {
-    bool bare = !token.empty() && token[0] != '#' && token[0] != '~' && token[0] != '=';
+    bool bare = !token.empty() && token[0] != '#' && token[0] != '~';
     for (unsigned char c : token)
         if (!(c >= 0x80 || std::isalnum(c) ||
               std::string("_:.,+-=/%@").find(static_cast<char>(c)) != std::string::npos))
@@ -807,9 +807,10 @@ void MaybeWriteSeeds(const FuzzCalculator& calculator) {
     if (!from || !dir) return;
     std::ifstream lines(from);
     int written = 0;
+    std::set<std::string> inputs;
     for (std::string line; std::getline(lines, line);) {
         const std::string input = EncodeLine(calculator, line);
-        if (input.empty()) continue;
+        if (input.empty() || !inputs.insert(input).second) continue;
         char name[64];
         std::snprintf(name, sizeof name, "/seed-%03d", written++);
         std::ofstream(std::string(dir) + name, std::ios::binary) << input;

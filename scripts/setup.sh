@@ -9,6 +9,7 @@ packages=(
   libntl-dev libgmp-dev libmpfr-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick locales coreutils
+  clang libclang-rt-14-dev ccache
 )
 
 as_root() {
