@@ -66,9 +66,9 @@ bool KnownOpen(const std::string& finding, const std::string& shown) {
            ShownTextValid("display", result);
 }
 
-// Above about 4000 bits single big-number calls (the power guard's logarithm, arcsine steps)
-// outlast a cancel by far; a text such as "1e9" takes the fields to NTL's largest precision, where
-// one logarithm runs for minutes. Such precision texts are refused here until then.
+// Above about 4000 bits the steps between two cancel checks grow past 100 ms (the arctangent's at
+// 17500 bits run 200 ms); a text such as "1e9" takes the fields to NTL's largest precision, where
+// one logarithm runs for minutes without a check. Such precision texts are refused here until then.
 bool PrecisionOpen(const wxString& text, size_t characters, double largest) {
     return !AllFindings() && DisplayToDouble(text.Left(characters)) > largest;
 }
