@@ -3,8 +3,8 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
-#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -21,27 +21,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Long enough for a person to ask for something long, short enough to feel immediate.
+// Events per input: room for long sequences, while one input still runs in a moment.
 constexpr int kMaxEvents = 64;
-// Every event ends within this or, cancelled kCancelAfterMs after it starts, returns within
-// kCancelGraceMs more with every text as before.
+// Every event ends within kDeadlineMs or, cancelled kCancelAfterMs after it starts, returns
+// within kCancelGraceMs more with every text as before. All three count the processor time of the
+// thread that runs the event, so that a machine busy with other work does not make findings.
 constexpr int kDeadlineMs = 2000;
 constexpr int kCancelAfterMs = 100;
 constexpr int kCancelGraceMs = 100;
+// An event that waits instead of computing is stopped by the wall clock after this.
+constexpr int kWaitLimitMs = 60000;
 
-// A slower machine (a loaded CI runner) may stretch the time limits by this factor.
-double TimeScale() {
-    static const double scale = [] {
-        const char* text = std::getenv("NUMARIX_FUZZ_TIME_SCALE");
-        const double value = text ? std::atof(text) : 1.0;
-        return value >= 1.0 ? value : 1.0;
-    }();
-    return scale;
-}
-
-Clock::duration Ms(int ms) {
-    return std::chrono::milliseconds(static_cast<long long>(ms * TimeScale()));
-}
+Clock::duration Ms(int ms) { return std::chrono::milliseconds(ms); }
 
 // ---------------------------------------------------------------- bytes to events
 
@@ -496,8 +487,7 @@ bool SameTexts(const Shown& a, const Shown& b) {
 
 CancelToken* g_token = nullptr;
 
-// The processor time a thread has used. Limits count it rather than the wall clock, so that a
-// machine busy with other work does not turn into findings.
+// The processor time a thread has used.
 Clock::duration CpuTime(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
@@ -554,8 +544,7 @@ class Watchdog {
                     token_->Cancel();
                     cancelledAt_ = used;
                 }
-                // An event that waits instead of computing is caught by the wall clock.
-                if (used < Ms(kDeadlineMs) && Clock::now() - wallStart_ < Ms(30 * kDeadlineMs))
+                if (used < Ms(kDeadlineMs) && Clock::now() - wallStart_ < Ms(kWaitLimitMs))
                     continue;
                 std::fprintf(stderr,
                              "numarix-fuzz: FREEZE: the last event still runs after %d ms of "

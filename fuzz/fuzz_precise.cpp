@@ -89,11 +89,12 @@ long IntegerDigits(const wxString& display) {
     return std::clamp(exponent, -1000000000L, 1000000000L) + digits;
 }
 
-// A prime test or factor search on a number of thousands of digits spends minutes inside single
-// big-number calls that cannot look at the cancel token. Refused here until they can.
+// A prime test, prime search or factor search on a number of thousands of digits spends minutes
+// inside single big-number calls that cannot look at the cancel token; so does a random prime of
+// as many bits as the display's value has (1e50000: 166000 bits). Refused here until they can.
 bool NumberToolOpen(const ApModel& model, int id) {
-    return !AllFindings() && id >= kToolIsPrime && id <= kToolFactors &&
-           IntegerDigits(model.Display()) > 1000;
+    const bool tool = (id >= kToolIsPrime && id <= kToolFactors) || id == kToolRandomPrime;
+    return !AllFindings() && tool && IntegerDigits(model.Display()) > 1000;
 }
 
 // The model as numarix-replay's precise calculator drives it, with the tokens it reads.

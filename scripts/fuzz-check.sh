@@ -33,7 +33,7 @@ for calc in "${calculators[@]}"; do
   # New inputs go to a scratch folder, so the committed corpus stays as it is.
   scratch=$(mktemp -d)
   echo "fuzz_$calc: ${seconds}s"
-  if ! "$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 \
+  if ! "$target" -max_total_time="$seconds" -timeout=300 -rss_limit_mb=4096 -print_final_stats=1 \
       -artifact_prefix="$artifacts/$calc-" "$scratch" "fuzz/corpus/$calc" \
       >"$artifacts/$calc.log" 2>&1; then
     failed+=("$calc")
