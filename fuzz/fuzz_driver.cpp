@@ -657,11 +657,8 @@ const CancelToken& CurrentCancelToken() { return g_token ? *g_token : CancelToke
 
 int RunFuzzInput(const FuzzCalculator& calculator, const uint8_t* data, size_t size) {
     const std::vector<Event> events = Decode(calculator, data, size);
-    if (std::getenv("NUMARIX_FUZZ_PRINT")) {
-        std::vector<std::string> all;
-        for (const Event& event : events) all.push_back(event.token);
-        std::fprintf(stderr, "%s\n", ReplayLine(calculator.name, all).c_str());
-    }
+    // Printed before each event, so that the last line before a crash is its reproducer.
+    const bool print = std::getenv("NUMARIX_FUZZ_PRINT") != nullptr;
     const std::unique_ptr<ReplayModel> model = calculator.make();
     std::map<std::string, bool> tainted;
     // The accepted tokens so far: a refused one changes nothing and would end a replay run.
@@ -673,6 +670,7 @@ int RunFuzzInput(const FuzzCalculator& calculator, const uint8_t* data, size_t s
     if (!start.empty()) Report(calculator, tokens, start);
     for (const Event& event : events) {
         tokens.push_back(event.token);
+        if (print) std::fprintf(stderr, "%s\n", ReplayLine(calculator.name, tokens).c_str());
         CancelToken token;
         g_token = &token;
         clockid_t clock{};

@@ -46,7 +46,7 @@ struct FuzzCalculator {
 const CancelToken& CurrentCancelToken();
 
 // Runs one input; returns 0 as libFuzzer expects. NUMARIX_FUZZ_PRINT=1 in the environment prints
-// the input's numarix-replay command line first.
+// the numarix-replay command line of the events so far before each event.
 int RunFuzzInput(const FuzzCalculator& calculator, const uint8_t* data, size_t size);
 
 // NUMARIX_FUZZ_SEEDS=TOKENS NUMARIX_FUZZ_SEED_DIR=DIR in the environment: writes one input into

@@ -42,7 +42,7 @@ for calc in "${calculators[@]}"; do
     for input in "$artifacts/$calc"-*; do
       [ -f "$input" ] || continue
       echo "reproducer ($input):"
-      NUMARIX_FUZZ_PRINT=1 "$target" -runs=1 "$input" 2>&1 | grep -m1 '^numarix-replay' || true
+      NUMARIX_FUZZ_PRINT=1 "$target" -runs=1 "$input" 2>&1 | grep '^numarix-replay' | tail -1 || true
     done
   fi
   grep -E '^stat::number_of_executed_units' "$artifacts/$calc.log" | sed "s/^/  $calc /" || true
