@@ -83,7 +83,8 @@ void ConvertorModel::TypeDigit(char digit) {
     if (text.length() > limit) {
         ++bells_;
     } else {
-        if (text == "0") text.clear();
+        // An infinite value has no digits to extend: the digit starts the number afresh.
+        if (text == "0" || text.Contains("inf")) text.clear();
         text += digit;
     }
     // Converted even after a refused digit, so the other field always matches what is shown.
@@ -92,12 +93,17 @@ void ConvertorModel::TypeDigit(char digit) {
 
 void ConvertorModel::TypePoint() {
     wxString& text = InputText();
-    if (text.length() <= POINT_LIMIT && !text.Contains(".")) text += '.';
+    if (text.Contains("inf"))
+        text = "0.";
+    else if (text.length() <= POINT_LIMIT && !text.Contains("."))
+        text += '.';
 }
 
 void ConvertorModel::EraseLast() {
     wxString& text = InputText();
     if (text == "0") return;
+    // An infinite value is no string of digits to shorten.
+    if (text.Contains("inf")) text.clear();
     if (!text.empty()) text.RemoveLast();
     if (text.empty() || text == "-") text = "0";
     ConvertFromInput();

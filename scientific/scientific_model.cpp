@@ -33,6 +33,10 @@ const char* const TOOL_NAMES[5] = {"IsPrime", "NextPrime", "PreviousPrime", "Fac
 
 wxString CutAtPoint(const wxString& text) { return text.BeforeFirst('.'); }
 
+// A result that is no number (infinity minus infinity) has no text of its own: it shows as
+// undefined, never as "nan".
+wxString ResultText(double v) { return std::isnan(v) ? wxString(UNDEFINED) : FormatDouble(v); }
+
 // "%f" in the "C" locale, whatever locale the toolkit has set.
 wxString FormatFixedSix(double v) {
     char buffer[400];
@@ -205,6 +209,8 @@ bool ScientificModel::IsBlocked() const {
     return display_.Contains("ERROR") || display_.Contains("*");
 }
 
+bool ScientificModel::ShowsInfinity() const { return display_.Contains("inf"); }
+
 bool ScientificModel::ShowCall(const wxString& name, bool wholePart) {
     if (IsBlocked()) {
         Beep();
@@ -225,7 +231,7 @@ bool ScientificModel::ShowName(const wxString& name, bool withParens) {
 }
 
 void ScientificModel::AppendHistory(bool binary) {
-    const wxString value = binary && !display_.Contains("ERROR") ? FormatDouble(result_) : display_;
+    const wxString value = binary && !display_.Contains("ERROR") ? ResultText(result_) : display_;
     historyText_ += HistoryEntry(expression_, value);
 }
 
@@ -238,6 +244,11 @@ void ScientificModel::DigitKey(char d) {
         display_ = wxString(d);
         return;
     }
+    // An infinite result has no digits to extend: the digit starts the entry afresh.
+    if (ShowsInfinity()) {
+        display_ = wxString(d);
+        return;
+    }
     wxString t = display_;
     if (t.length() > 14) return Beep();
     if (t == "0") t.clear();
@@ -246,13 +257,18 @@ void ScientificModel::DigitKey(char d) {
 
 void ScientificModel::PointKey() {
     if (IsBlocked()) return Beep();
+    if (ShowsInfinity()) {
+        display_ = "0.";
+        return;
+    }
     if (display_.length() < 19 && !display_.Contains(".")) display_ += ".";
 }
 
 void ScientificModel::BackspaceKey() {
     if (IsBlocked()) return ClearKey(false);
     if (display_ == "0") return;
-    wxString t = display_;
+    // An infinite result is no string of digits to shorten.
+    wxString t = ShowsInfinity() ? wxString() : display_;
     t.RemoveLast();
     display_ = t.empty() || t == "-" ? wxString("0") : t;
 }
@@ -278,7 +294,7 @@ void ScientificModel::OperatorKey(int code) {
     if (IsBlocked()) return Beep();
     Evaluate();
     if (IsBlocked()) return Beep();
-    display_ = FormatDouble(result_);
+    display_ = ResultText(result_);
     operand_ = DisplayToDouble(display_);
     operandText_ = display_;
     newEntry_ = true;
@@ -289,7 +305,7 @@ void ScientificModel::EqualsKey() {
     if (IsBlocked()) return Beep();
     Evaluate();
     if (IsBlocked()) return Beep();
-    display_ = FormatDouble(result_);
+    display_ = ResultText(result_);
     pendingOp_ = 0;
 }
 
@@ -332,8 +348,9 @@ void ScientificModel::Evaluate() {
         default:
             return;
     }
-    // A negative base with a fractional exponent, or inf - inf: no number to show.
-    if (std::isnan(result_)) display_ = INVALID_INPUT;
+    // A negative base with a fractional exponent has no real power or root; inf - inf and
+    // inf * 0 are left to ResultText, which calls them undefined.
+    if ((pendingOp_ == 8 || pendingOp_ == 9) && std::isnan(result_)) display_ = INVALID_INPUT;
     ShowExpression(operandText_ + OPERATOR_SYMBOLS[pendingOp_] + t);
     AppendHistory(true);
 }
@@ -440,6 +457,7 @@ void ScientificModel::TrigKey(int kind) {
         default:
             return;
     }
+    // The infinities are outside the domain of the periodic functions.
     display_ = inDomain ? ValueText(value) : wxString(INVALID_INPUT);
     AppendHistory(false);
 }

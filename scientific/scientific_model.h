@@ -60,6 +60,8 @@ class ScientificModel {
   private:
     void Run(ScientificOp op, int arg);
     bool IsBlocked() const;
+    // An overflowed result, which reads back as infinite.
+    bool ShowsInfinity() const;
     void Beep() { ++bells_; }
     void ShowExpression(const wxString& text) { expression_ = text; }
     // False, after the bell, on a blocked display.

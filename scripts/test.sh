@@ -16,3 +16,9 @@ fi
 echo "running tests…"
 export NO_AT_BRIDGE=1
 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+
+# Sanitizer stage, on a full run only: the unit tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each calculator model's fuzz target for a fixed time.
+if [ $# -eq 0 ]; then
+  scripts/fuzz-check.sh
+fi

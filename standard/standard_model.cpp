@@ -123,15 +123,23 @@ void StandardModel::Run(const StandardKey& key) {
 
 bool StandardModel::InError() const { return display_.Contains("ERROR") || display_.Contains("*"); }
 
+bool StandardModel::ShowsInfinity() const { return display_.Contains("inf"); }
+
 double StandardModel::DisplayValue() const { return DisplayToDouble(display_); }
 
-void StandardModel::ShowValue(double x) { display_ = FormatDouble(x); }
+// A result that is no number (infinity minus infinity, infinity times 0) has no text of its own.
+void StandardModel::ShowValue(double x) { display_ = std::isnan(x) ? UNDEFINED : FormatDouble(x); }
 
 void StandardModel::EnterDigit(char d) {
     if (InError()) return Refuse();
     if (startNewEntry_) {
         startNewEntry_ = false;
         accumulator_ = DisplayValue();
+        display_ = wxString(d);
+        return;
+    }
+    // An infinite result has no digits to extend: the digit starts the entry afresh.
+    if (ShowsInfinity()) {
         display_ = wxString(d);
         return;
     }
@@ -212,6 +220,10 @@ void StandardModel::Equals() {
 
 void StandardModel::EnterPoint() {
     if (InError()) return Refuse();
+    if (ShowsInfinity()) {
+        display_ = "0.";
+        return;
+    }
     if (display_.length() < POINT_LIMIT && !display_.Contains(".")) display_ += '.';
 }
 
@@ -253,6 +265,8 @@ void StandardModel::Backspace() {
     // A factor list is not an error to this key: it just loses its last character.
     if (display_.Contains("ERROR")) return Clear(false);
     if (display_ == "0") return;
+    // An infinite result is no string of digits to shorten.
+    if (ShowsInfinity()) display_.clear();
     if (!display_.empty()) display_.RemoveLast();
     if (display_.empty() || display_ == "-") display_ = "0";
 }

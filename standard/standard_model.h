@@ -49,6 +49,8 @@ class StandardModel {
     void ShowExpression(const wxString& opText, const wxString& left, const wxString& right);
     // Error texts and factor lists block every key that would read or extend the display.
     bool InError() const;
+    // An overflowed result, which reads back as infinite.
+    bool ShowsInfinity() const;
     void Refuse() { ++bells_; }
     double DisplayValue() const;
     void ShowValue(double x);

@@ -135,7 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "-1.0000000000e+300",
                  "-inf",
                  0},
-        FlowCase{"pasted_overflow", {"type:1e400", "1"}, "1e4001", "inf", 0}));
+        FlowCase{"pasted_overflow", {"type:1e400", "1"}, "1e4001", "inf", 0},
+        // An infinite value has no digits to extend or shorten.
+        FlowCase{"digit_after_infinity_starts_afresh",
+                 {"type:-Infinity", "±", "8"},
+                 "8",
+                 "0.0080000000",
+                 0},
+        FlowCase{"point_after_infinity_starts_afresh", {"type:1e400", "±", "."}, "0.", "-inf", 0},
+        FlowCase{"backspace_on_infinity_gives_zero", {"type:1e400", "±", "←"}, "0", "0", 0}));
 
 // Every category converts through the model as through the catalogue.
 TEST(ConvertorModel, EveryCategoryConverts) {

@@ -168,6 +168,19 @@ INSTANTIATE_TEST_SUITE_P(
                     // On a blocked display the call and the calculation each ring once.
                     Sequence{"1 ± N! sin", "ERROR: INVALID INPUT", "Factorial(-1)", nullptr, 2}));
 
+// An overflowed result has no digits to extend or shorten; what has no number at all shows as an
+// error, never as "nan".
+INSTANTIATE_TEST_SUITE_P(Infinity, ScientificSequence,
+                         testing::Values(Sequence{"type:1e400 ± 9", "9", "", "", 0},
+                                         Sequence{"type:1e400 ± .", "0.", "", "", 0},
+                                         Sequence{"type:1e400 ± ←", "0", "", "", 0},
+                                         Sequence{"type:1e400 × 0 =", "ERROR: UNDEFINED", "inf * 0",
+                                                  "inf * 0 = \nERROR: UNDEFINED\n\n", 0},
+                                         Sequence{"type:1e400 ± cos", "ERROR: INVALID INPUT",
+                                                  "cos(-inf)", nullptr, 0},
+                                         Sequence{"type:1e99999999999 sin", "ERROR: INVALID INPUT",
+                                                  nullptr, nullptr, 0}));
+
 INSTANTIATE_TEST_SUITE_P(
     Memory, ScientificSequence,
     testing::Values(Sequence{"1 2 . 5 M+ MR", "12.500000", nullptr, "", 0},

@@ -94,6 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
+    Infinity, StandardKeys,
+    testing::Values(
+        // An overflowed result has no digits to extend or shorten: the entry starts afresh.
+        Case{"DigitAfterInfinityStartsANewEntry", "type:1e400 ± 9", "9", ""},
+        Case{"PointAfterInfinityStartsANewEntry", "type:1e400 ± .", "0.", ""},
+        Case{"BackspaceOnInfinityGivesZero", "type:1e400 ± ←", "0", ""},
+        // No number at all: shown as undefined, never as "nan".
+        Case{"InfinityTimesZeroIsUndefined", "type:1e400 × 0 =", "ERROR: UNDEFINED", "inf * 0"}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(
     Errors, StandardKeys,
     testing::Values(
         Case{"DivisionByZero", "5 / 0 =", "ERROR: CANT DIVIDE BY 0", "5 / 0", 1},

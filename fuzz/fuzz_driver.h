@@ -1,0 +1,61 @@
+// What the fuzz targets share: bytes become a sequence of one calculator's events, each written as
+// the numarix-replay token that sends it, and every event runs through the same replay adapter as
+// numarix-replay, one by one, under checks that hold for any input. A failed check prints the
+// sequence as a numarix-replay command line and aborts, so libFuzzer keeps the input.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cancel.h"
+#include "keypad.h"
+#include "replay.h"
+
+// A calculator-specific "name:value" token (base:HEX, category:3, bits:350).
+struct FuzzOption {
+    const char* name;
+    std::vector<std::string> values;  // the values worth trying first
+    bool anyText;                     // whether typed junk may stand in for them too
+};
+
+struct FuzzCalculator {
+    const char* name = "";  // as numarix-replay names it
+    std::unique_ptr<ReplayModel> (*make)() = nullptr;
+    std::vector<int> keyIds;    // every keypad button: the only ids the disabled list may name
+    std::vector<int> menuIds;   // every menu command
+    std::vector<int> keyCodes;  // every key code of the key table
+    std::vector<FuzzOption> options;
+    // The report fields that show numbers ("display", "upper", "labels", ...).
+    std::vector<std::string> numberFields;
+    // Whether `text` may stand in one of those fields: an error text of the calculator or a
+    // number text of its own format.
+    bool (*shownTextValid)(const std::string& field, const std::string& text) = nullptr;
+    // Set for calculators whose long work checks a cancel token: whether the last event was
+    // cancelled (and so must have left every text as before).
+    bool (*lastCancelled)(const ReplayModel& model) = nullptr;
+    // Findings already known and waiting for their fix elsewhere: whether `finding` (with the
+    // whole text `shown` for a field that shows a wrong text) is one of them. Such an input is
+    // given up, with a note, instead of failing.
+    bool (*knownOpen)(const std::string& finding, const std::string& shown) = nullptr;
+};
+
+// The token of the event now running; the watchdog cancels it 100 ms after the event started.
+const CancelToken& CurrentCancelToken();
+
+// Runs one input; returns 0 as libFuzzer expects. NUMARIX_FUZZ_PRINT=1 in the environment prints
+// the numarix-replay command line of the events so far before each event.
+int RunFuzzInput(const FuzzCalculator& calculator, const uint8_t* data, size_t size);
+
+// NUMARIX_FUZZ_SEEDS=TOKENS NUMARIX_FUZZ_SEED_DIR=DIR in the environment: writes one input into
+// DIR for each line of the file TOKENS that is a valid token sequence (replay tokens separated by
+// blanks, as the test tables write them), then ends the process. Otherwise does nothing.
+void MaybeWriteSeeds(const FuzzCalculator& calculator);
+
+// Shapes shared by the calculators' number texts.
+// Optional "-", digits with an optional point and fraction, optional exponent; or "inf", "-inf".
+bool IsDecimalText(const std::string& text);
+// Whole numbers joined by "*", as the factor tools list them.
+bool IsFactorList(const std::string& text);

@@ -1,0 +1,58 @@
+// Fuzz target: the programmer calculator's model, every button and key of its table, the base
+// selector and any typed or pasted text.
+#include <cctype>
+
+#include "fuzz_driver.h"
+#include "programmer_keys.h"
+#include "programmer_replay.h"
+
+namespace {
+
+// A 64-bit value as one of the four radix texts writes it: HEX and OCT digits of the bit
+// pattern, DEC with a sign, BIN in groups of four each followed by a blank.
+bool IsRadixText(const std::string& text) {
+    if (text.empty()) return false;
+    size_t i = text[0] == '-' ? 1 : 0;
+    if (i == text.size()) return false;
+    bool hex = true, binary = true;
+    for (size_t k = i; k < text.size(); ++k) {
+        const char c = text[k];
+        hex = hex && (std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F'));
+        binary = binary && (c == '0' || c == '1' || c == ' ');
+    }
+    return hex || (i == 0 && binary);
+}
+
+bool ShownTextValid(const std::string& field, const std::string& text) {
+    if (field == "display" && (text == "ERROR: CANT DIVIDE BY 0" || text == "ERROR: UNDEFINED" ||
+                               text == "ERROR: INVALID INPUT"))
+        return true;
+    return IsRadixText(text);
+}
+
+const FuzzCalculator& Calculator() {
+    static const FuzzCalculator calculator = [] {
+        FuzzCalculator c;
+        c.name = "programmer";
+        c.make = MakeProgrammerReplay;
+        for (const ProgrammerKey& key : PROGRAMMER_KEYS) c.keyIds.push_back(key.key.id);
+        for (const ProgrammerKeyCode& code : PROGRAMMER_KEY_CODES) c.keyCodes.push_back(code.code);
+        // Two choices the selector does not have, to be refused.
+        c.options = {{"base", {"HEX", "DEC", "OCT", "BIN", "hex", ""}, false}};
+        c.numberFields = {"display", "labels"};
+        c.shownTextValid = ShownTextValid;
+        return c;
+    }();
+    return calculator;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    MaybeWriteSeeds(Calculator());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return RunFuzzInput(Calculator(), data, size);
+}

@@ -1,0 +1,44 @@
+// Fuzz target: the scientific calculator's model, every button, key and menu command of its
+// tables (constants and units included) and any typed or pasted text.
+#include "constant_table.h"
+#include "fuzz_driver.h"
+#include "scientific_replay.h"
+#include "scientific_tables.h"
+
+namespace {
+
+bool ShownTextValid(const std::string&, const std::string& text) {
+    return text == "ERROR: CANT DIVIDE BY 0" || text == "ERROR: UNDEFINED" ||
+           text == "ERROR: OVERFLOW" || text == "ERROR: INVALID INPUT" || IsDecimalText(text) ||
+           IsFactorList(text);
+}
+
+const FuzzCalculator& Calculator() {
+    static const FuzzCalculator calculator = [] {
+        FuzzCalculator c;
+        c.name = "scientific";
+        c.make = MakeScientificReplay;
+        for (const ScientificKey& key : SCIENTIFIC_KEYS) c.keyIds.push_back(key.key.id);
+        for (const ScientificMenuItem& item : SCIENTIFIC_FILE_MENU) c.menuIds.push_back(item.id);
+        for (const ScientificMenuItem& item : SCIENTIFIC_MISC_MENU) c.menuIds.push_back(item.id);
+        for (const ScientificMenuItem& item : SCIENTIFIC_HELP_MENU) c.menuIds.push_back(item.id);
+        for (const ConstantItem& item : CONSTANTS) c.menuIds.push_back(item.id);
+        for (const UnitItem& item : UNITS) c.menuIds.push_back(item.id);
+        for (const ScientificKeyCode& code : SCIENTIFIC_KEY_CODES) c.keyCodes.push_back(code.code);
+        c.numberFields = {"display"};
+        c.shownTextValid = ShownTextValid;
+        return c;
+    }();
+    return calculator;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    MaybeWriteSeeds(Calculator());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return RunFuzzInput(Calculator(), data, size);
+}

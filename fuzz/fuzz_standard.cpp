@@ -1,0 +1,37 @@
+// Fuzz target: the standard calculator's model, every button and key of its table and any typed
+// or pasted text.
+#include "fuzz_driver.h"
+#include "standard_keys.h"
+#include "standard_replay.h"
+
+namespace {
+
+bool ShownTextValid(const std::string&, const std::string& text) {
+    return text == "ERROR: CANT DIVIDE BY 0" || text == "ERROR: UNDEFINED" ||
+           text == "ERROR: INVALID INPUT" || IsDecimalText(text);
+}
+
+const FuzzCalculator& Calculator() {
+    static const FuzzCalculator calculator = [] {
+        FuzzCalculator c;
+        c.name = "standard";
+        c.make = MakeStandardReplay;
+        for (const StandardKey& key : STANDARD_KEYS) c.keyIds.push_back(key.key.id);
+        for (const StandardKeyCode& code : STANDARD_KEY_CODES) c.keyCodes.push_back(code.code);
+        c.numberFields = {"display"};
+        c.shownTextValid = ShownTextValid;
+        return c;
+    }();
+    return calculator;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    MaybeWriteSeeds(Calculator());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return RunFuzzInput(Calculator(), data, size);
+}

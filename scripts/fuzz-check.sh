@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The sanitizer stage: builds the models, their unit tests and the fuzz targets with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/, runs every unit test there, then
+# each fuzz target for a fixed time over its corpus. A finding fails the stage and prints its
+# reproducer as a numarix-replay command line.
+#   NUMARIX_FUZZ_SECONDS   seconds per target (default 60)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${NUMARIX_FUZZ_SECONDS:-60}
+calculators=(standard scientific programmer converter precise)
+unit_tests=(test_common test_history_text test_prime64 test_scientific_math test_scientific_model
+  test_standard test_programmer test_converter test_precise precise_bignum_test
+  precise_bignum_accuracy_test numarix-replay)
+
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DNUMARIX_WERROR=ON -DNUMARIX_FUZZ=ON -DNUMARIX_BENCH=OFF "${launcher[@]}" >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target "${unit_tests[@]}" "${calculators[@]/#/fuzz_}"
+
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-fuzz -L unit --output-on-failure -j "$(nproc)"
+
+artifacts=build-fuzz/findings
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+failed=()
+for calc in "${calculators[@]}"; do
+  target=build-fuzz/bin/fuzz_$calc
+  # New inputs go to a scratch folder, so the committed corpus stays as it is.
+  scratch=$(mktemp -d)
+  echo "fuzz_$calc: ${seconds}s"
+  if ! "$target" -max_total_time="$seconds" -timeout=300 -rss_limit_mb=4096 -print_final_stats=1 \
+      -artifact_prefix="$artifacts/$calc-" "$scratch" "fuzz/corpus/$calc" \
+      >"$artifacts/$calc.log" 2>&1; then
+    failed+=("$calc")
+    grep -E '^numarix-fuzz|runtime error|ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)' \
+      "$artifacts/$calc.log" | head -20 || true
+    for input in "$artifacts/$calc"-*; do
+      [ -f "$input" ] || continue
+      echo "reproducer ($input):"
+      NUMARIX_FUZZ_PRINT=1 "$target" -runs=1 "$input" 2>&1 | grep '^numarix-replay' | tail -1 || true
+    done
+  fi
+  grep -E '^stat::number_of_executed_units' "$artifacts/$calc.log" | sed "s/^/  $calc /" || true
+  rm -rf "$scratch"
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz findings in: ${failed[*]} (inputs and logs in $artifacts)"
+  exit 1
+fi
+echo "fuzz: ${#calculators[@]} passed, 0 failed"
