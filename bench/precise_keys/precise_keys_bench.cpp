@@ -36,7 +36,7 @@ void Drive(ApModel& model, const std::string& tokens) {
         if (token.rfind("type:", 0) == 0)
             model.TypeDisplay(wxString::FromUTF8(token.substr(5)));
         else if (token[0] == '#')
-            model.Press(std::stoi(token.substr(1)));
+            model.Run(ApEvent::Press(std::stoi(token.substr(1))));
     }
 }
 
@@ -136,7 +136,7 @@ void RunCommand(benchmark::State& state, const Setup& setup) {
         ApModel model;
         Drive(model, setup.tokens);
         state.ResumeTiming();
-        model.Press(setup.id);
+        model.Run(ApEvent::Press(setup.id));
         benchmark::DoNotOptimize(model.Display());
     }
 }

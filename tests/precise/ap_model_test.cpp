@@ -244,6 +244,7 @@ TEST(ApModelState, DigitsFieldSetsBits) {
     for (const auto& c : cases) {
         ApModel model;
         model.TypeDigits(c.digits);
+        model.DigitsKeyReleased();
         EXPECT_EQ(model.Bits(), c.bits) << c.digits;
     }
 }
@@ -260,8 +261,8 @@ TEST(ApModelState, PrecisionFieldsApplyToEveryOperation) {
 
 TEST(ApModelState, WindowsKeepTheirOwnPrecision) {
     ApModel narrow, wide;
-    narrow.TypeDigits("10");
-    wide.TypeDigits("30");
+    Drive(narrow, "digits:10");
+    Drive(wide, "digits:30");
     Drive(narrow, "1 / 3 =");
     Drive(wide, "1 / 3 =");
     Drive(narrow, "C 2 / 3 =");
@@ -295,19 +296,20 @@ TEST(ApModelState, WindowRequestsAreTakenOnce) {
                  {1576, CalcRequest::About}};
     for (const auto& c : cases) {
         ApModel model;
-        EXPECT_TRUE(model.Press(c.id));
+        EXPECT_TRUE(model.Run(ApEvent::Press(c.id)));
         EXPECT_EQ(model.TakeRequest(), c.request) << c.id;
         EXPECT_EQ(model.TakeRequest(), CalcRequest::None);
         Drive(model, "5 / 0 =");
-        model.Press(c.id);
+        model.Run(ApEvent::Press(c.id));
         EXPECT_EQ(model.TakeRequest(), CalcRequest::None) << "blocked " << c.id;
     }
 }
 
 TEST(ApModelState, UnknownIdsAreRefused) {
     ApModel model;
-    for (int id : {1379, 1444, 1500, 1524, 1532, 1577, 1580}) EXPECT_FALSE(model.Press(id)) << id;
-    EXPECT_FALSE(model.Key(55));
+    for (int id : {1379, 1444, 1500, 1524, 1532, 1577, 1580})
+        EXPECT_FALSE(model.Run(ApEvent::Press(id))) << id;
+    EXPECT_FALSE(model.Run(ApEvent::Key(55)));
 }
 
 TEST(ApModelState, HugeFactorialIsShownInFull) {

@@ -89,10 +89,10 @@ TEST(Tools, FactorListBlocksTheDisplay) {
 TEST(Tools, FailedSearchEndsTheListWithTheCofactor) {
     ApModel model;
     model.TypeDisplay(wxString::FromUTF8(Str(3 * HardComposite())));
-    model.Press(kToolFactors);
+    model.Run(ApEvent::Press(kToolFactors));
     EXPECT_EQ(model.Display(), "3*" + Str(HardComposite()) + ", ERROR: FUNCTION FAILED");
     model.TypeDisplay(wxString::FromUTF8(Str(HardComposite())));
-    model.Press(kToolFactor);
+    model.Run(ApEvent::Press(kToolFactor));
     EXPECT_EQ(model.Display(), "ERROR: FUNCTION FAILED");
 }
 
@@ -127,7 +127,7 @@ TEST(Tools, CancelledSearchLeavesEverythingAsItWas) {
     model.TypeDisplay(wxString::FromUTF8(Str(HardComposite())));
     CancelToken cancel;
     cancel.Cancel();
-    EXPECT_TRUE(model.Press(kToolFactors, cancel));
+    EXPECT_TRUE(model.Run(ApEvent::Press(kToolFactors), cancel));
     EXPECT_TRUE(model.LastCancelled());
     EXPECT_EQ(model.Display(), wxString::FromUTF8(Str(HardComposite())));
     EXPECT_EQ(model.Expression(), "7 + 2");
