@@ -58,13 +58,12 @@ void CalcFrame::AddCalcLines(wxSizer* column, long typingLimit) {
 }
 
 void CalcFrame::AddKeypad(wxSizer* column, int rows, int columns, const std::vector<KeySpec>& keys,
-                          int points) {
+                          int points, int border, wxFontWeight weight) {
     auto* grid = new wxGridSizer(rows, columns, 0, 0);
-    buttons =
-        BuildKeypad(this, grid, keys.data(), keys.size(),
-                    wxFont(points, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    buttons = BuildKeypad(this, grid, keys.data(), keys.size(),
+                          wxFont(points, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, weight));
     Bind(wxEVT_BUTTON, &CalcFrame::OnButton, this, keys.front().id, keys.back().id);
-    column->Add(grid, 1, wxEXPAND | wxALL, 5);
+    column->Add(grid, 1, wxEXPAND | wxALL, border);
 }
 
 void CalcFrame::AddCalcMenuBar(bool preciseItems) {
@@ -97,8 +96,12 @@ void CalcFrame::RunEvent(const std::function<void()>& event) {
 void CalcFrame::ShowModel() {
     ShowModelTexts();
     EnableKeys(buttons, ModelDisabledIds());
-    for (; bellsRung_ < ModelBells(); ++bellsRung_) wxBell();
+    RingModelBells();
     FocusFrame(this);
+}
+
+void CalcFrame::RingModelBells() {
+    for (; bellsRung_ < ModelBells(); ++bellsRung_) wxBell();
 }
 
 bool CalcFrame::TakesKey(int) const { return true; }
@@ -115,6 +118,7 @@ void CalcFrame::OnMenu(wxCommandEvent& event) {
 }
 
 void CalcFrame::OnKeyDown(wxKeyEvent& event) {
+    if (PreviewKey(event)) return;
     const int code = event.GetKeyCode();
     // Someone typing into the display edits it there; the next key or click hands it over.
     // Keys held with Alt or Ctrl belong to the menus and the desktop, never to the keypad.
@@ -138,6 +142,7 @@ void CalcFrame::CarryOut(CalcRequest request) {
             (new ApHistory(HistoryText(), iconKind_ == PRECISE_ICON))->Show();
             break;
         case CalcRequest::Exit:
+            Closing();
             ::CloseToHome(this);
             break;
         case CalcRequest::About:
@@ -146,4 +151,7 @@ void CalcFrame::CarryOut(CalcRequest request) {
     }
 }
 
-void CalcFrame::CloseToHome(wxCloseEvent&) { ::CloseToHome(this); }
+void CalcFrame::CloseToHome(wxCloseEvent&) {
+    Closing();
+    ::CloseToHome(this);
+}
