@@ -18,17 +18,16 @@ const uint32_t MERSENNE_EXPONENTS[49] = {
 
 namespace {
 
-// NTL's own test is one uninterruptible call; up to this size it ends within a fraction of a
-// second even with 40 rounds.
-constexpr long kDirectTestBits = 4096;
-// Up to this size one Miller-Rabin round is one NTL call.
-constexpr long kSingleCallRoundBits = 16384;
-// Exponent bits per uninterruptible modular power when testing larger numbers: fewer for
-// huge moduli, so that a cancel is answered within about a second.
-constexpr long kPowerChunkBits = 256;
-constexpr long kHugeModulusBits = 65536;
-constexpr long kHugePowerChunkBits = 32;
-// Trial division uses the first 2000 primes, 2 ... 17389.
+// NTL's own test is one uninterruptible call; up to this size it ends within a few milliseconds
+// even with 40 rounds, so a cancel is answered within 100 ms.
+constexpr long kDirectTestBits = 1024;
+// Up to this size one Miller-Rabin round is one NTL call (a few milliseconds); beyond it every
+// modular squaring checks the token.
+constexpr long kSingleCallRoundBits = 2048;
+// Small primes tried between two token checks when dividing a huge number.
+constexpr size_t kTrialPrimesPerCheck = 64;
+// Exponent bits per window of the checked modular power.
+constexpr long kWindowBits = 4;
 constexpr size_t kTrialPrimes = 2000;
 constexpr int kFermatCandidates = 21;
 constexpr int kRhoStages = 15;
@@ -59,19 +58,29 @@ bool FitsU64(const ZZ& n) {
     return !NTL::IsZero(n) ? (NTL::sign(n) > 0 && NTL::NumBits(n) <= 64) : true;
 }
 
-// a^e mod n with a token check after every chunk of exponent bits.
+// a^e mod n by fixed windows of exponent bits, with a token check after every modular product:
+// at a million bits a single product takes milliseconds, a whole power hours.
 ZZ PowerModChecked(const ZZ& a, const ZZ& e, const ZZ& n, const CancelToken& cancel) {
-    ZZ result(1);
-    const long chunkBits =
-        NTL::NumBits(n) > kHugeModulusBits ? kHugePowerChunkBits : kPowerChunkBits;
-    long top = NTL::NumBits(e);
-    while (top > 0) {
-        const long low = std::max(0L, top - chunkBits);
-        ZZ chunk = (e >> low) % (ZZ(1) << (top - low));
-        result = NTL::PowerMod(result, ZZ(1) << (top - low), n);
-        result = NTL::MulMod(result, NTL::PowerMod(a, chunk, n), n);
-        top = low;
+    ZZ powers[1 << kWindowBits];
+    powers[0] = 1;
+    NTL::rem(powers[1], a, n);
+    for (long i = 2; i < (1 << kWindowBits); ++i) {
+        NTL::MulMod(powers[i], powers[i - 1], powers[1], n);
         cancel.Check();
+    }
+    ZZ result(1);
+    const long windows = (NTL::NumBits(e) + kWindowBits - 1) / kWindowBits;
+    for (long w = windows - 1; w >= 0; --w) {
+        long digit = 0;
+        for (long b = kWindowBits - 1; b >= 0; --b) {
+            NTL::SqrMod(result, result, n);
+            cancel.Check();
+            digit = 2 * digit + NTL::bit(e, w * kWindowBits + b);
+        }
+        if (digit != 0) {
+            NTL::MulMod(result, result, powers[digit], n);
+            cancel.Check();
+        }
     }
     return result;
 }
@@ -92,8 +101,11 @@ bool MillerRabinRound(const ZZ& n, const ZZ& a, const ZZ& d, long s, const Cance
 }
 
 bool LargeProbablePrime(const ZZ& n, long trials, const CancelToken& cancel) {
-    for (long p : SmallPrimes())
-        if (NTL::rem(n, p) == 0) return false;
+    const std::vector<long>& primes = SmallPrimes();
+    for (size_t i = 0; i < primes.size(); ++i) {
+        if (NTL::rem(n, primes[i]) == 0) return false;
+        if (i % kTrialPrimesPerCheck == 0) cancel.Check();
+    }
     ZZ d = n - 1;
     long s = 0;
     while (!NTL::IsOdd(d)) {
