@@ -60,12 +60,14 @@ ApCalc::~ApCalc() {
 }
 
 void ApCalc::BuildControls() {
+    // Long numbers wrap at any digit: GTK's default wrapping, by words then characters, takes a
+    // minute to lay out a 35,660-digit 10000! and blocks the window meanwhile.
     expressionLine = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                    wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY);
+                                    wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY | wxTE_CHARWRAP);
     expressionLine->SetFont(TextFont());
     expressionLine->SetForegroundColour(EXPRESSION_GREY);
     display = new wxNumText(this, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize,
-                            wxTE_MULTILINE | wxTE_RICH);
+                            wxTE_MULTILINE | wxTE_RICH | wxTE_CHARWRAP);
     display->SetFont(TextFont());
     auto* precisionLabel = new wxStaticText(this, wxID_ANY, "Precision: ");
     precisionLabel->SetFont(TextFont());

@@ -134,6 +134,16 @@ TEST_F(ApWindowTest, OpensReadyForTheKeypad) {
     EXPECT_EQ(calc->expressionLine->GetValue(), "45 / 2");
     ClickOn(Button(1385));  // M+ enables MC and MR
     EXPECT_TRUE(Button(1387)->IsEnabled());
+
+    // A result of tens of thousands of digits is shown in full, wrapped, without holding up the
+    // window for long (GTK's default wrapping took a minute over this one).
+    FocusFrame(calc);
+    PressKeys(calc, {WXK_DELETE, WXK_NUMPAD1, WXK_NUMPAD0, WXK_NUMPAD0, WXK_NUMPAD0, WXK_NUMPAD0});
+    ClickOn(Button(1412));  // N!
+    ASSERT_TRUE(WaitFor([this] { return !calc->Busy(); }));
+    EXPECT_EQ(Display().length(), 35660u);
+    EXPECT_EQ(calc->expressionLine->GetValue(), "Factorial(10000)");
+    MaybeScreenshot("precise-10000-factorial");
 }
 
 TEST_F(ApWindowTest, ConstantsAndUnitsShowTheExactDouble) {
@@ -195,6 +205,7 @@ TEST_F(ApWindowTest, LongCommandKeepsTheWindowResponsiveAndEscapeStopsIt) {
     const wxString time = calc->timeLabel->GetLabel();
     StartLongCommand(calc);
     EXPECT_TRUE(calc->cancelButton->IsShown());
+    EXPECT_TRUE(calc->GetCursor().IsOk());  // the busy pointer
     MaybeScreenshot("precise-computing");
     // The time label counts up; the window resizes; other keys and clicks only ring the bell.
     EXPECT_TRUE(WaitFor([&] { return calc->timeLabel->GetLabel() != time; }, 2000));
@@ -211,6 +222,7 @@ TEST_F(ApWindowTest, LongCommandKeepsTheWindowResponsiveAndEscapeStopsIt) {
     PressKey(WXK_ESCAPE);
     EXPECT_TRUE(WaitFor([this] { return !calc->Busy(); }, 2000));
     EXPECT_FALSE(calc->cancelButton->IsShown());
+    EXPECT_FALSE(calc->GetCursor().IsOk());
     EXPECT_EQ(Display(), "1e2000");
     EXPECT_EQ(calc->expressionLine->GetValue(), expression);
     EXPECT_EQ(calc->timeLabel->GetLabel(), time);
