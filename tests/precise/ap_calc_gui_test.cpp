@@ -11,6 +11,7 @@
 #include "ap_calc.h"
 #include "display_io.h"
 #include "harness.h"
+#include "history_window.h"
 #include "home_window.h"
 
 namespace {
@@ -197,6 +198,25 @@ TEST_F(ApWindowTest, BlockedDisplayRefusesMenusButTheCloseBoxCloses) {
     RequestClose(calc);
     EXPECT_TRUE(WaitFor([this] { return home->IsShown(); }, 2000));
     EXPECT_EQ(FindFrame(TITLE), nullptr);
+}
+
+TEST_F(ApWindowTest, ShowHistoryThenExitBringsTheHomeWindowBack) {
+    PressKeys(calc, {WXK_NUMPAD2, WXK_NUMPAD_ADD, WXK_NUMPAD3, WXK_NUMPAD_ENTER});
+    ChooseMenuItem('f', 0, 1);
+    ApHistory* history = nullptr;
+    ASSERT_TRUE(WaitFor([&history] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if ((history = dynamic_cast<ApHistory*>(window)) != nullptr) return true;
+        return false;
+    }));
+    EXPECT_EQ(history->historyView->GetValue(), "2 + 3 = \n5\n\n");
+    // The history window has the keyboard now; only the program can hand it back.
+    calc->Raise();
+    Pump(150);
+    ChooseMenuItem('f', 0, 2);
+    EXPECT_TRUE(WaitFor([this] { return home->IsShown(); }, 2000));
+    EXPECT_EQ(FindFrame(TITLE), nullptr);
+    EXPECT_TRUE(history->IsShown());
 }
 
 TEST_F(ApWindowTest, LongCommandKeepsTheWindowResponsiveAndEscapeStopsIt) {
