@@ -16,9 +16,6 @@ const wxColour EXPRESSION_GREY(80, 80, 80);
 const int QUICK_MS = 50;
 // How often the time label counts up while a command runs.
 const int TICK_MS = 100;
-// What the precision fields hold at most: five characters of bits, four of digits.
-const long BITS_LENGTH = 5;
-const long DIGITS_LENGTH = 4;
 
 wxFont TextFont() {
     return wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
@@ -75,10 +72,10 @@ void ApCalc::BuildControls() {
                                  wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     timeLabel->SetFont(TextFont());
     bitsField = new wxNumText(this, wxID_ANY, "350", wxDefaultPosition, wxSize(25, 20));
-    bitsField->SetMaxLength(BITS_LENGTH);
+    bitsField->SetMaxLength(kApBitsFieldLength);
     bitsField->SetFont(TextFont());
     digitsField = new wxNumText(this, wxID_ANY, "100", wxDefaultPosition, wxSize(25, 20));
-    digitsField->SetMaxLength(DIGITS_LENGTH);
+    digitsField->SetMaxLength(kApDigitsFieldLength);
     digitsField->SetFont(TextFont());
     bitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(bitsField); });
     digitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(digitsField); });

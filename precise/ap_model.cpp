@@ -14,10 +14,6 @@
 
 namespace {
 
-// The field lengths of the window: five characters of bits, four of digits.
-constexpr size_t kBitsFieldLength = 5;
-constexpr size_t kDigitsFieldLength = 4;
-
 // What a precision field takes: digits only, so its value stays within what its length allows
 // ("1e9" pasted would ask NTL for a billion bits).
 bool WholeNumberText(const wxString& text) {
@@ -85,7 +81,7 @@ void ApModel::TypeDisplay(const wxString& text) {
 
 bool ApModel::TypeBits(const wxString& text) {
     // The field itself cuts what is pasted to its length.
-    const wxString kept = text.Left(kBitsFieldLength);
+    const wxString kept = text.Left(kApBitsFieldLength);
     if (!WholeNumberText(kept)) {
         ++engine_->bells;
         return false;
@@ -95,7 +91,7 @@ bool ApModel::TypeBits(const wxString& text) {
 }
 
 bool ApModel::TypeDigits(const wxString& text) {
-    const wxString kept = text.Left(kDigitsFieldLength);
+    const wxString kept = text.Left(kApDigitsFieldLength);
     if (!WholeNumberText(kept)) {
         ++engine_->bells;
         return false;

@@ -27,6 +27,10 @@ struct ApEvent {
     static ApEvent Key(int keyCode) { return {Source::KeyCode, keyCode}; }
 };
 
+// What the precision fields hold at most: five characters of bits, four of digits.
+inline constexpr long kApBitsFieldLength = 5;
+inline constexpr long kApDigitsFieldLength = 4;
+
 class ApEngine;
 
 class ApModel {
