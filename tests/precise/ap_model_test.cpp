@@ -314,6 +314,20 @@ TEST(ApModelState, UnknownIdsAreRefused) {
     EXPECT_FALSE(model.Run(ApEvent::Key(55)));
 }
 
+TEST(ApModelState, PowerGuardCountsTheTinyLogarithmOfBasesNearOne) {
+    // (1 + 10^-50)^y has the decimal exponent y log10(1 + 10^-50), about 4.3e-51 y: refused once
+    // that reaches 10^100 (y above about 2.3e150), computed below.
+    const std::string base = "type:1." + std::string(49, '0') + "1";
+    ApModel refused, computed;
+    Drive(refused, "digits:60 " + base + " xʸ type:1e160 =");
+    EXPECT_EQ(refused.Display(), "ERROR: OVERFLOW");
+    Drive(computed, "digits:60 " + base + " xʸ type:1e140 =");
+    // 10^(4.3429...e89): an exponent text with a 90-digit exponent.
+    EXPECT_TRUE(computed.Display().StartsWith(
+        "6.94647253911112461901049848965588661389562380463061756287168e43429448190325"))
+        << computed.Display();
+}
+
 TEST(ApModelState, HugeFactorialIsShownInFull) {
     ApModel model;
     Drive(model, "1 0 0 0 0 N!");
