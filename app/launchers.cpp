@@ -1,5 +1,6 @@
 #include "launchers.h"
 
+#include "ap_calc.h"
 #include "base_calc.h"
 #include "convertor_calc.h"
 #include "scientific_calc.h"
@@ -10,5 +11,5 @@ const Launcher LAUNCHERS[5] = {
     {1001, "SciCalc", "Scientific", "Scientific Calculator", CreateScientific},
     {1002, "ConvertorCalc", "Convertor", "Convertor Calculator", CreateConvertor},
     {1003, "BascCalc", "Programmer", "Programmer Calculator", CreateProgrammer},
-    {1004, "ApCalc", "Precise", "AP Calculator", nullptr},
+    {1004, "ApCalc", "Precise", "AP Calculator", CreatePrecise},
 };

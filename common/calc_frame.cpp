@@ -113,18 +113,17 @@ void CalcFrame::AddCalcLines(wxSizer* column, long typingLimit) {
 }
 
 void CalcFrame::AddKeypad(wxSizer* column, int rows, int columns, const std::vector<KeySpec>& keys,
-                          int points) {
+                          int points, int border, wxFontWeight weight) {
     auto* grid = new wxGridSizer(rows, columns, 0, 0);
-    buttons =
-        BuildKeypad(this, grid, keys.data(), keys.size(),
-                    wxFont(points, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    buttons = BuildKeypad(this, grid, keys.data(), keys.size(),
+                          wxFont(points, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, weight));
     Bind(wxEVT_BUTTON, &CalcFrame::OnButton, this, keys.front().id, keys.back().id);
     for (wxButton* button : buttons)
         button->Bind(wxEVT_SIZE, [button, points](wxSizeEvent& event) {
             FitCaption(button, points, MIN_KEY_POINTS);
             event.Skip();
         });
-    column->Add(grid, 1, wxEXPAND | wxALL, 5);
+    column->Add(grid, 1, wxEXPAND | wxALL, border);
 }
 
 void CalcFrame::AddCalcMenuBar(bool preciseItems) {
@@ -176,8 +175,12 @@ void CalcFrame::ShowModel() {
     FitTexts();
     if (!lookFinished_) FinishLook();
     EnableKeys(buttons, ModelDisabledIds());
-    for (; bellsRung_ < ModelBells(); ++bellsRung_) wxBell();
+    RingModelBells();
     FocusFrame(this);
+}
+
+void CalcFrame::RingModelBells() {
+    for (; bellsRung_ < ModelBells(); ++bellsRung_) wxBell();
 }
 
 bool CalcFrame::TakesKey(int) const { return true; }
@@ -207,6 +210,7 @@ void CalcFrame::FinishLook() {
 }
 
 void CalcFrame::OnKeyDown(wxKeyEvent& event) {
+    if (PreviewKey(event)) return;
     const int code = event.GetKeyCode();
     if (ModifierOnly(code)) {
         event.Skip();
@@ -316,6 +320,7 @@ void CalcFrame::CarryOut(CalcRequest request) {
             (new ApHistory(HistoryText(), iconKind_ == PRECISE_ICON))->Show();
             break;
         case CalcRequest::Exit:
+            Closing();
             ::CloseToHome(this);
             break;
         case CalcRequest::About:
@@ -324,4 +329,7 @@ void CalcFrame::CarryOut(CalcRequest request) {
     }
 }
 
-void CalcFrame::CloseToHome(wxCloseEvent&) { ::CloseToHome(this); }
+void CalcFrame::CloseToHome(wxCloseEvent&) {
+    Closing();
+    ::CloseToHome(this);
+}

@@ -37,9 +37,10 @@ class CalcFrame : public wxFrame {
     // The expression line and display, added to `column`; typing into the display stops at
     // `typingLimit` characters.
     void AddCalcLines(wxSizer* column, long typingLimit);
-    // One button per key, rows x columns filled in table order, added to `column`.
+    // One button per key, rows x columns filled in table order, added to `column` with `border`
+    // pixels around the grid.
     void AddKeypad(wxSizer* column, int rows, int columns, const std::vector<KeySpec>& keys,
-                   int points);
+                   int points, int border = 5, wxFontWeight weight = wxFONTWEIGHT_BOLD);
     // The File, Constants, Units, Misc and Help menus; the arbitrary-precision calculator's
     // window also gets its two own Misc items.
     void AddCalcMenuBar(bool preciseItems);
@@ -50,6 +51,10 @@ class CalcFrame : public wxFrame {
     virtual void RunEvent(const std::function<void()>& event);
     // The model's texts, key states and bells into the controls; the focus back to the frame.
     void ShowModel();
+    // Rings the bells the model asked for since the last time.
+    void RingModelBells();
+    // Carries out what a menu command asked of the window.
+    void CarryOut(CalcRequest request);
 
     // How the model is reached.
     virtual void TakeTypedText() = 0;
@@ -71,6 +76,10 @@ class CalcFrame : public wxFrame {
     virtual void PasteText(const wxString& text);
     // Texts fitted to their controls again, after their text or size changed.
     virtual void FitTexts();
+    // Sees every key before the keypad does; true when the window took it.
+    virtual bool PreviewKey(wxKeyEvent&) { return false; }
+    // Called just before the frame closes (close box or Exit), while it is still whole.
+    virtual void Closing() {}
 
   private:
     void OnButton(wxCommandEvent& event);
@@ -82,7 +91,6 @@ class CalcFrame : public wxFrame {
     bool LeavesDisplay(int code) const;
     void FinishLook();
     void CloseToHome(wxCloseEvent& event);
-    void CarryOut(CalcRequest request);
 
     int iconKind_;
     int bellsRung_ = 0;

@@ -22,14 +22,15 @@ bool RunPreciseEvent(ApModel& model, PreciseInput input, int number, const wxStr
                      const CancelToken& cancel, bool* cancelled) {
     *cancelled = false;
     switch (input) {
-        case PreciseInput::Command: {
-            const bool known = model.Press(number, cancel);
+        case PreciseInput::Command:
+        case PreciseInput::Key: {
+            const ApEvent event = input == PreciseInput::Command ? ApEvent::Press(number)
+                                                                 : ApEvent::Key(number);
+            const bool known = model.Run(event, cancel);
             *cancelled = model.LastCancelled();
             model.TakeRequest();  // saving, the history window, Exit and About are the window's
             return known;
         }
-        case PreciseInput::Key:
-            return model.Key(number);
         case PreciseInput::Display:
             model.TypeDisplay(text);
             return true;
@@ -37,7 +38,9 @@ bool RunPreciseEvent(ApModel& model, PreciseInput input, int number, const wxStr
             model.TypeBits(text);
             return true;
         case PreciseInput::Digits:
+            // Typing into the digits field ends with the key's release, which sets the bits.
             model.TypeDigits(text);
+            model.DigitsKeyReleased();
             return true;
     }
     return false;

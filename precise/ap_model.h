@@ -1,116 +1,80 @@
 // The arbitrary-precision calculator without its window: calculation state, key entry, the
 // function engine, the number tools, and every text the window shows. Inputs arrive as button
-// ids, key codes, menu ids and texts typed into the three fields; the window copies the texts
-// back after each event and rings the bell as often as `Bells()` grew.
+// ids, key codes and menu ids through Run, and as texts typed into the three fields; the window
+// copies the texts back after each event and rings the bell as often as `Bells()` grew.
+//
+// The big numbers stay behind this header: a window includes it without seeing NTL.
 #pragma once
 
-#include <NTL/RR.h>
-#include <NTL/ZZ.h>
 #include <wx/string.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "ap_keys.h"
+#include "ap_errors.h"
 #include "calc_menus.h"
 #include "cancel.h"
+
+// One input of the calculator: a keypad button (1380-1443) or menu command (1501-1579) by its
+// window id, or a keyboard key by its wxWidgets key code.
+struct ApEvent {
+    enum class Source { Id, KeyCode };
+    Source source;
+    int code;
+
+    static ApEvent Press(int id) { return {Source::Id, id}; }
+    static ApEvent Key(int keyCode) { return {Source::KeyCode, keyCode}; }
+};
+
+// What the precision fields hold at most: five characters of bits, four of digits.
+inline constexpr long kApBitsFieldLength = 5;
+inline constexpr long kApDigitsFieldLength = 4;
+
+class ApEngine;
 
 class ApModel {
   public:
     ApModel();
+    ~ApModel();
+    ApModel(const ApModel&) = delete;
+    ApModel& operator=(const ApModel&) = delete;
 
-    // A keypad button (1380-1443) or a menu command (1501-1579). False for an id the window
-    // does not have. Searches check `cancel`; a cancelled command leaves every text as it was.
-    bool Press(int id, const CancelToken& cancel = CancelToken::Never());
-    // A key press with its wxWidgets key code; false when the key is not mapped.
-    bool Key(int code);
+    // The one way into the calculator for buttons, keyboard keys and menu commands. Applies the
+    // precision fields and NTL's throwing error handler to the calling thread, so any one thread
+    // at a time may run it (a window runs it on its worker). Long work checks `cancel`; a
+    // cancelled event leaves every text and value as it was before and sets LastCancelled().
+    // A failure that escapes the operation also puts everything back, then shows its error
+    // text. Never throws. False for an id or key code the window does not have.
+    bool Run(const ApEvent& event, const CancelToken& cancel = CancelToken::Never());
+    bool LastCancelled() const { return cancelled_; }
 
-    // Text typed or pasted into the display, the bits field or the digits field. Typing into
-    // the digits field also sets the bits field to 3.5 bits per digit.
+    // Text typed or pasted into the display.
     void TypeDisplay(const wxString& text);
-    void TypeBits(const wxString& text);
-    void TypeDigits(const wxString& text);
+    // Text typed or pasted into the bits or the digits field. Only whole numbers (digits, or
+    // nothing) within the field's length are taken; anything else is refused with the bell and
+    // the field keeps its text. False when refused.
+    bool TypeBits(const wxString& text);
+    bool TypeDigits(const wxString& text);
+    // A key released in the digits field: the bits field becomes 3.5 bits per digit.
+    void DigitsKeyReleased();
 
-    const wxString& Display() const { return display_; }
-    const wxString& Expression() const { return expression_; }
-    const wxString& History() const { return historyText_; }
-    const wxString& Bits() const { return bitsText_; }
-    const wxString& Digits() const { return digitsText_; }
-    const wxString& TimeLabel() const { return timeLabel_; }
-    uint32_t ElapsedMs() const { return elapsedMs_; }
-    int Bells() const { return bells_; }
+    const wxString& Display() const;
+    const wxString& Expression() const;
+    const wxString& History() const;
+    const wxString& Bits() const;
+    const wxString& Digits() const;
+    const wxString& TimeLabel() const;
+    uint32_t ElapsedMs() const;
+    int Bells() const;
     bool Enabled(int id) const;
     // Ids of the disabled keys, ascending.
     std::vector<int> DisabledKeys() const;
-    bool LastCancelled() const { return cancelled_; }
 
     // The request left by the last menu command, cleared by taking it.
     CalcRequest TakeRequest();
 
   private:
-    // The operation of a button or keyboard key.
-    void RunAction(ApAction action, int arg, const CancelToken& cancel);
-
-    // Entry (one per key kind).
-    void DigitKey(char digit);
-    void PointKey();
-    void BackspaceKey();
-    void SignKey();
-    void ClearKey(bool entryOnly);
-    void OperatorKey(int code, const CancelToken& cancel);
-    void EqualsKey(const CancelToken& cancel);
-    void MemoryStore(bool negate);
-    void MemoryClear();
-    void MemoryRecall();
-
-    // Engine.
-    bool IsBlocked() const;
-    void Beep() { ++bells_; }
-    void ApplyWindowPrecision() const;
-    bool ReadDisplayValue(NTL::RR& x);
-    void ShowFloat(const NTL::RR& v);
-    void ShowInteger(const NTL::ZZ& n);
-    void ShowError(const wxString& text) { display_ = text; }
-    void ShowExpression(const wxString& text) { expression_ = text; }
-    bool ShowCall(const wxString& name, bool wholeArgument);
-    void ShowName(const wxString& name, bool withParens);
-    void Evaluate(const CancelToken& cancel);
-    wxString BinaryResult(const NTL::RR& x, const CancelToken& cancel);
-    void AppendHistory(bool fromResult);
-    void TrigFunction(int kind, const CancelToken& cancel);
-    void MathFunction(int kind, const CancelToken& cancel);
-    void MenuCommand(int id, const CancelToken& cancel);
-    void NumberTool(int id, const NTL::RR& x, const CancelToken& cancel);
-    void ShowTimeLabel();
-
-    int BitsValue() const;
-    int DigitsValue() const;
-
-    // Calculation state.
-    NTL::RR operand_;
-    wxString resultText_ = "0";
-    int pendingOp_ = 0;
-    bool newEntry_ = false;
-    wxString historyText_;
-    NTL::RR memory_;
-    bool memoryStored_ = false;
-    uint32_t elapsedMs_ = 0;
-
-    // Texts of the window.
-    wxString display_ = "0";
-    wxString expression_;
-    wxString bitsText_ = "350";
-    wxString digitsText_ = "100";
-    wxString timeLabel_ = "0 msec";
-
-    int bells_ = 0;
-    CalcRequest request_ = CalcRequest::None;
+    std::unique_ptr<ApEngine> engine_;
     bool cancelled_ = false;
 };
-
-// The error texts the display shows.
-extern const char* const kErrorDivideByZero;
-extern const char* const kErrorUndefined;
-extern const char* const kErrorInvalidInput;
-extern const char* const kErrorOverflow;
-extern const char* const kErrorFunctionFailed;

@@ -23,13 +23,11 @@ namespace {
 
 // Up to this size the trial division goes as far as NTL's prime test took it.
 constexpr long kNtlTrialBits = 4096;
-// Up to this size one Miller-Rabin round is one NTL call.
-constexpr long kSingleCallRoundBits = 16384;
-// Exponent bits per uninterruptible modular power when testing larger numbers: fewer for
-// huge moduli, so that a cancel is answered within about a second.
-constexpr long kPowerChunkBits = 256;
-constexpr long kHugeModulusBits = 65536;
-constexpr long kHugePowerChunkBits = 32;
+// Up to this size one Miller-Rabin round is one NTL call (a few milliseconds); beyond it every
+// modular squaring checks the token.
+constexpr long kSingleCallRoundBits = 2048;
+// Exponent bits per window of the checked modular power.
+constexpr long kWindowBits = 4;
 // Trial division uses the first 2000 primes, 2 ... 17389.
 constexpr size_t kTrialPrimes = 2000;
 constexpr int kFermatCandidates = 21;
@@ -61,19 +59,29 @@ bool FitsU64(const ZZ& n) {
     return !NTL::IsZero(n) ? (NTL::sign(n) > 0 && NTL::NumBits(n) <= 64) : true;
 }
 
-// a^e mod n with a token check after every chunk of exponent bits.
+// a^e mod n by fixed windows of exponent bits, with a token check after every modular product:
+// at a million bits a single product takes milliseconds, a whole power hours.
 ZZ PowerModChecked(const ZZ& a, const ZZ& e, const ZZ& n, const CancelToken& cancel) {
-    ZZ result(1);
-    const long chunkBits =
-        NTL::NumBits(n) > kHugeModulusBits ? kHugePowerChunkBits : kPowerChunkBits;
-    long top = NTL::NumBits(e);
-    while (top > 0) {
-        const long low = std::max(0L, top - chunkBits);
-        ZZ chunk = (e >> low) % (ZZ(1) << (top - low));
-        result = NTL::PowerMod(result, ZZ(1) << (top - low), n);
-        result = NTL::MulMod(result, NTL::PowerMod(a, chunk, n), n);
-        top = low;
+    ZZ powers[1 << kWindowBits];
+    powers[0] = 1;
+    NTL::rem(powers[1], a, n);
+    for (long i = 2; i < (1 << kWindowBits); ++i) {
+        NTL::MulMod(powers[i], powers[i - 1], powers[1], n);
         cancel.Check();
+    }
+    ZZ result(1);
+    const long windows = (NTL::NumBits(e) + kWindowBits - 1) / kWindowBits;
+    for (long w = windows - 1; w >= 0; --w) {
+        long digit = 0;
+        for (long b = kWindowBits - 1; b >= 0; --b) {
+            NTL::SqrMod(result, result, n);
+            cancel.Check();
+            digit = 2 * digit + NTL::bit(e, w * kWindowBits + b);
+        }
+        if (digit != 0) {
+            NTL::MulMod(result, result, powers[digit], n);
+            cancel.Check();
+        }
     }
     return result;
 }

@@ -14,12 +14,12 @@ class PreciseReplay : public ReplayModel {
         return keys;
     }
     bool Press(int id) override {
-        const bool known = model_.Press(id);
+        const bool known = model_.Run(ApEvent::Press(id));
         // Saving, the history window, Exit and About belong to the window.
         model_.TakeRequest();
         return known;
     }
-    void Key(int code) override { model_.Key(code); }
+    void Key(int code) override { model_.Run(ApEvent::Key(code)); }
     void Type(const wxString& text) override { model_.TypeDisplay(text); }
     bool Option(const wxString& name, const wxString& value) override {
         if (name == "bits") {
@@ -27,7 +27,8 @@ class PreciseReplay : public ReplayModel {
             return true;
         }
         if (name == "digits") {
-            model_.TypeDigits(value);
+            // Typing ends with a key released in the field, which sets the bits field.
+            if (model_.TypeDigits(value)) model_.DigitsKeyReleased();
             return true;
         }
         return false;

@@ -22,19 +22,20 @@ inline void Drive(ApModel& model, const std::string& tokens) {
     while (in >> token) {
         const wxString text = wxString::FromUTF8(token);
         if (token[0] == '#') {
-            ASSERT_TRUE(model.Press(std::stoi(token.substr(1)))) << token;
+            ASSERT_TRUE(model.Run(ApEvent::Press(std::stoi(token.substr(1))))) << token;
         } else if (text.StartsWith("key:")) {
-            model.Key(std::stoi(token.substr(4)));
+            model.Run(ApEvent::Key(std::stoi(token.substr(4))));
         } else if (text.StartsWith("type:")) {
             model.TypeDisplay(text.Mid(5));
         } else if (text.StartsWith("bits:")) {
             model.TypeBits(text.Mid(5));
         } else if (text.StartsWith("digits:")) {
             model.TypeDigits(text.Mid(7));
+            model.DigitsKeyReleased();
         } else {
             const int id = CaptionId(token);
             ASSERT_NE(id, 0) << "no key " << token;
-            model.Press(id);
+            model.Run(ApEvent::Press(id));
         }
     }
 }

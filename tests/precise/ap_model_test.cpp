@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "ap_driver.h"
 
@@ -251,6 +253,7 @@ TEST(ApModelState, DigitsFieldSetsBits) {
     for (const auto& c : cases) {
         ApModel model;
         model.TypeDigits(c.digits);
+        model.DigitsKeyReleased();
         EXPECT_EQ(model.Bits(), c.bits) << c.digits;
     }
 }
@@ -267,8 +270,8 @@ TEST(ApModelState, PrecisionFieldsApplyToEveryOperation) {
 
 TEST(ApModelState, WindowsKeepTheirOwnPrecision) {
     ApModel narrow, wide;
-    narrow.TypeDigits("10");
-    wide.TypeDigits("30");
+    Drive(narrow, "digits:10");
+    Drive(wide, "digits:30");
     Drive(narrow, "1 / 3 =");
     Drive(wide, "1 / 3 =");
     Drive(narrow, "C 2 / 3 =");
@@ -302,19 +305,34 @@ TEST(ApModelState, WindowRequestsAreTakenOnce) {
                  {1576, CalcRequest::About}};
     for (const auto& c : cases) {
         ApModel model;
-        EXPECT_TRUE(model.Press(c.id));
+        EXPECT_TRUE(model.Run(ApEvent::Press(c.id)));
         EXPECT_EQ(model.TakeRequest(), c.request) << c.id;
         EXPECT_EQ(model.TakeRequest(), CalcRequest::None);
         Drive(model, "5 / 0 =");
-        model.Press(c.id);
+        model.Run(ApEvent::Press(c.id));
         EXPECT_EQ(model.TakeRequest(), CalcRequest::None) << "blocked " << c.id;
     }
 }
 
 TEST(ApModelState, UnknownIdsAreRefused) {
     ApModel model;
-    for (int id : {1379, 1444, 1500, 1524, 1532, 1577, 1580}) EXPECT_FALSE(model.Press(id)) << id;
-    EXPECT_FALSE(model.Key(55));
+    for (int id : {1379, 1444, 1500, 1524, 1532, 1577, 1580})
+        EXPECT_FALSE(model.Run(ApEvent::Press(id))) << id;
+    EXPECT_FALSE(model.Run(ApEvent::Key(55)));
+}
+
+TEST(ApModelState, PowerGuardCountsTheTinyLogarithmOfBasesNearOne) {
+    // (1 + 10^-50)^y has the decimal exponent y log10(1 + 10^-50), about 4.3e-51 y: refused once
+    // that reaches 10^100 (y above about 2.3e150), computed below.
+    const std::string base = "type:1." + std::string(49, '0') + "1";
+    ApModel refused, computed;
+    Drive(refused, "digits:60 " + base + " xʸ type:1e160 =");
+    EXPECT_EQ(refused.Display(), "ERROR: OVERFLOW");
+    Drive(computed, "digits:60 " + base + " xʸ type:1e140 =");
+    // 10^(4.3429...e89): an exponent text with a 90-digit exponent.
+    EXPECT_TRUE(computed.Display().StartsWith(
+        "6.94647253911112461901049848965588661389562380463061756287168e43429448190325"))
+        << computed.Display();
 }
 
 TEST(ApModelState, HugeFactorialIsShownInFull) {
@@ -322,6 +340,92 @@ TEST(ApModelState, HugeFactorialIsShownInFull) {
     Drive(model, "1 0 0 0 0 N!");
     EXPECT_EQ(model.Display().length(), 35660u);
     EXPECT_TRUE(model.Display().StartsWith("28462596809170545189"));
+}
+
+// ---------------------------------------------------------------- the entry point
+
+// Everything the window shows, to compare before and after a command.
+std::vector<wxString> Shown(const ApModel& model) {
+    std::vector<wxString> texts = {model.Display(), model.Expression(), model.History(),
+                                   model.Bits(),    model.Digits(),     model.TimeLabel()};
+    for (int id : model.DisabledKeys()) texts.push_back(wxString::Format("%d", id));
+    return texts;
+}
+
+// Runs the event with a token that another thread cancels while the work is under way.
+void RunCancelledMidway(ApModel& model, const ApEvent& event) {
+    CancelToken cancel;
+    std::thread canceller([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        cancel.Cancel();
+    });
+    model.Run(event, cancel);
+    canceller.join();
+}
+
+struct MidwayCase {
+    const char* name;
+    const char* tokens;  // keyed before the long command
+    ApEvent event;       // seconds of work at 9,999 digits
+};
+
+void PrintTo(const MidwayCase& c, std::ostream* os) { *os << c.name; }
+
+class CancelledMidway : public testing::TestWithParam<MidwayCase> {};
+
+TEST_P(CancelledMidway, LeavesEveryTextAndValueAsItWas) {
+    ApModel model;
+    Drive(model, "digits:9999 7 M+ 2 + 3 = C");
+    Drive(model, GetParam().tokens);
+    const std::vector<wxString> before = Shown(model);
+    RunCancelledMidway(model, GetParam().event);
+    EXPECT_TRUE(model.LastCancelled());
+    EXPECT_EQ(Shown(model), before);
+    // The memory survived, and the calculator goes on.
+    Drive(model, "C 1 0 + 5 = MR");
+    EXPECT_EQ(model.Display(), "7");
+    EXPECT_EQ(model.History(), before[2] + "10 + 5 = \n15\n\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryPoint, CancelledMidway,
+    testing::Values(
+        // The menu path: the expression line is written before the search begins.
+        MidwayCase{"NextPrimeFromTheMenu", "type:1e2000", ApEvent::Press(kToolNextPrime)},
+        // The keyboard path: Enter evaluates a pending nCr of a 5,001-digit number.
+        MidwayCase{"KeypadEnter", "type:1e5000 ᶰCᵣ type:5000", ApEvent::Key(370)},
+        MidwayCase{"EqualsButton", "type:1e5000 ᶰCᵣ type:5000", ApEvent::Press(1442)}),
+    [](const testing::TestParamInfo<MidwayCase>& info) { return info.param.name; });
+
+TEST(ApModelEntryPoint, NotCancelledRunsToTheEnd) {
+    ApModel model;
+    CancelToken cancel;
+    Drive(model, "2 + 3");
+    EXPECT_TRUE(model.Run(ApEvent::Key(13), cancel));
+    EXPECT_FALSE(model.LastCancelled());
+    EXPECT_EQ(model.Display(), "5");
+}
+
+TEST(ApModelEntryPoint, PrecisionFieldsTakeWholeNumbersOnly) {
+    const struct {
+        const char* text;
+        bool taken;
+    } cases[] = {{"1e9", false},  {"-5", false}, {" 12", false}, {"12.5", false},
+                 {"0x10", false}, {"", true},    {"0", true},    {"9999", true}};
+    for (const auto& c : cases) {
+        ApModel model;
+        EXPECT_EQ(model.TypeBits(c.text), c.taken) << c.text;
+        EXPECT_EQ(model.Bits(), c.taken ? c.text : "350") << c.text;
+        EXPECT_EQ(model.TypeDigits(c.text), c.taken) << c.text;
+        EXPECT_EQ(model.Digits(), c.taken ? c.text : "100") << c.text;
+        EXPECT_EQ(model.Bells(), c.taken ? 0 : 2) << c.text;
+    }
+    // What the fields cannot hold is cut to their length, as the fields cut pasted text.
+    ApModel model;
+    EXPECT_TRUE(model.TypeBits("123456789"));
+    EXPECT_EQ(model.Bits(), "12345");
+    EXPECT_TRUE(model.TypeDigits("123456789"));
+    EXPECT_EQ(model.Digits(), "1234");
 }
 
 }  // namespace

@@ -89,10 +89,10 @@ TEST(Tools, FactorListBlocksTheDisplay) {
 TEST(Tools, FailedSearchEndsTheListWithTheCofactor) {
     ApModel model;
     model.TypeDisplay(wxString::FromUTF8(Str(3 * HardComposite())));
-    model.Press(kToolFactors);
+    model.Run(ApEvent::Press(kToolFactors));
     EXPECT_EQ(model.Display(), "3*" + Str(HardComposite()) + ", ERROR: FUNCTION FAILED");
     model.TypeDisplay(wxString::FromUTF8(Str(HardComposite())));
-    model.Press(kToolFactor);
+    model.Run(ApEvent::Press(kToolFactor));
     EXPECT_EQ(model.Display(), "ERROR: FUNCTION FAILED");
 }
 
@@ -113,7 +113,7 @@ TEST(Tools, ReadEveryDigitOfAWholeNumber) {
     for (const WholeCase& c : cases) {
         ApModel model;
         model.TypeDisplay(wxString::FromUTF8(c.display));
-        model.Press(c.tool);
+        model.Run(ApEvent::Press(c.tool));
         EXPECT_EQ(model.Display().utf8_string(), c.answer)
             << c.display.substr(0, 20) << " " << c.tool;
         // The expression names the number searched.
@@ -152,7 +152,7 @@ TEST(Tools, CancelledSearchLeavesEverythingAsItWas) {
     model.TypeDisplay(wxString::FromUTF8(Str(HardComposite())));
     CancelToken cancel;
     cancel.Cancel();
-    EXPECT_TRUE(model.Press(kToolFactors, cancel));
+    EXPECT_TRUE(model.Run(ApEvent::Press(kToolFactors), cancel));
     EXPECT_TRUE(model.LastCancelled());
     EXPECT_EQ(model.Display(), wxString::FromUTF8(Str(HardComposite())));
     EXPECT_EQ(model.Expression(), "7 + 2");

@@ -46,6 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
                    R"j({"display":"ERROR: CANT DIVIDE BY 0","expression":"5 / 0","bells":3,)j"
                    R"j("history":"","bits":"350","digits":"100","time":"N msec",)j"
                    R"j("disabled":[1384,1387]})j"},
+        // Pasted precisions that are no whole numbers are refused with the bell.
+        ReplayCase{{"bits:1e9", "digits:1e9"},
+                   0,
+                   R"j({"display":"0","expression":"","bells":2,"history":"","bits":"350",)j"
+                   R"j("digits":"100","time":"N msec","disabled":[1384,1387]})j"},
         ReplayCase{{"precision:5"}, 2, ""}));
 
 }  // namespace

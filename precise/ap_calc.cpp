@@ -1,0 +1,244 @@
+#include "ap_calc.h"
+
+#include <wx/utils.h>
+
+#include "ap_keys.h"
+#include "display_io.h"
+#include "platform.h"
+
+namespace {
+
+const int PRECISE_ICON = 5;
+const wxSize FRAME_SIZE(650, 520);
+const wxColour EXPRESSION_GREY(80, 80, 80);
+// A command that ends within this many milliseconds shows its result without the busy state
+// flashing up; the GUI thread waits that long for it.
+const int QUICK_MS = 50;
+// How often the time label counts up while a command runs.
+const int TICK_MS = 100;
+
+wxFont TextFont() {
+    return wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+}
+
+// Keys that only change how the next key is read; pressing one while busy is no request.
+bool ModifierKey(int code) {
+    switch (code) {
+        case WXK_SHIFT:
+        case WXK_ALT:
+        case WXK_CONTROL:
+        case WXK_NUMLOCK:
+        case WXK_CAPITAL:
+        case WXK_SCROLL:
+        case WXK_WINDOWS_LEFT:
+        case WXK_WINDOWS_RIGHT:
+        case WXK_WINDOWS_MENU:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+ApCalc::ApCalc(const wxString& title)
+    : CalcFrame(title, PRECISE_ICON, FRAME_SIZE), busyTimer_(this) {
+    AddCalcMenuBar(true);
+    BuildControls();
+    Bind(wxEVT_TIMER, &ApCalc::OnBusyTick, this, busyTimer_.GetId());
+    Centre(wxBOTH);
+    ShowModel();
+}
+
+ApCalc::~ApCalc() {
+    // A window destroyed without closing (its program ending) still stops its command first.
+    if (cancel_) cancel_->Cancel();
+    worker_.Stop();
+}
+
+void ApCalc::BuildControls() {
+    // Long numbers wrap at any digit: GTK's default wrapping, by words then characters, takes a
+    // minute to lay out a 35,660-digit 10000! and blocks the window meanwhile.
+    expressionLine = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                    wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY | wxTE_CHARWRAP);
+    expressionLine->SetFont(TextFont());
+    expressionLine->SetForegroundColour(EXPRESSION_GREY);
+    display = new wxNumText(this, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize,
+                            wxTE_MULTILINE | wxTE_RICH | wxTE_CHARWRAP);
+    display->SetFont(TextFont());
+    auto* precisionLabel = new wxStaticText(this, wxID_ANY, "Precision: ");
+    precisionLabel->SetFont(TextFont());
+    timeLabel = new wxStaticText(this, wxID_ANY, "0 msec", wxDefaultPosition, wxDefaultSize,
+                                 wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
+    timeLabel->SetFont(TextFont());
+    bitsField = new wxNumText(this, wxID_ANY, "350", wxDefaultPosition, wxSize(25, 20));
+    bitsField->SetMaxLength(kApBitsFieldLength);
+    bitsField->SetFont(TextFont());
+    digitsField = new wxNumText(this, wxID_ANY, "100", wxDefaultPosition, wxSize(25, 20));
+    digitsField->SetMaxLength(kApDigitsFieldLength);
+    digitsField->SetFont(TextFont());
+    bitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(bitsField); });
+    digitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(digitsField); });
+    digitsField->Bind(wxEVT_KEY_UP, &ApCalc::OnDigitsKeyUp, this);
+
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    auto* expressionRow = new wxBoxSizer(wxHORIZONTAL);
+    expressionRow->Add(expressionLine, 1, wxEXPAND | wxALL, 1);
+    left->Add(expressionRow, 1, wxEXPAND);
+    left->Add(display, 5, wxEXPAND | wxALL, 1);
+
+    auto* precisionRow = new wxBoxSizer(wxHORIZONTAL);
+    precisionRow->Add(precisionLabel, 1, wxALL, 1);
+    precisionRow->Add(bitsField, 1, wxALL, 1);
+    precisionRow->Add(digitsField, 1, wxALL, 1);
+    precisionRow->AddSpacer(50);
+    precisionRow->Add(timeLabel, 1, wxALL, 1);
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    right->Add(precisionRow, 0, wxALL, 1);
+    std::vector<KeySpec> keys;
+    for (const ApButton& button : AP_BUTTONS) keys.push_back(button.key);
+    AddKeypad(right, 16, 4, keys, 12, 1, wxFONTWEIGHT_NORMAL);
+
+    // Created after the keypad, so it comes last when tabbing; it only appears while busy.
+    cancelButton = new wxButton(this, wxID_ANY, "Cancel");
+    cancelButton->SetFont(TextFont());
+    cancelButton->Hide();
+    cancelButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CancelCommand(); });
+    expressionRow->Add(cancelButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 1);
+
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(left, 3, wxEXPAND | wxALL, 4);
+    top->Add(right, 1, wxEXPAND | wxALL, 0);
+    SetSizer(top);
+}
+
+// ---------------------------------------------------------------- the model's side
+
+void ApCalc::TakeTypedText() {
+    if (display->GetValue() != model_.Display()) model_.TypeDisplay(display->GetValue());
+}
+
+void ApCalc::ShowModelTexts() {
+    ShowText(display, model_.Display());
+    ShowText(expressionLine, model_.Expression());
+    ShowText(bitsField, model_.Bits());
+    ShowText(digitsField, model_.Digits());
+    if (timeLabel->GetLabel() != model_.TimeLabel()) timeLabel->SetLabel(model_.TimeLabel());
+}
+
+// Both run on the worker, with the token of the command they belong to.
+void ApCalc::PressId(int id) { model_.Run(ApEvent::Press(id), *cancel_); }
+void ApCalc::PressKeyCode(int code) { model_.Run(ApEvent::Key(code), *cancel_); }
+
+bool ApCalc::TakesKey(int) const {
+    // Someone typing a precision keeps the keys in the field.
+    const wxWindow* focus = FindFocus();
+    return focus != bitsField && focus != digitsField;
+}
+
+// ---------------------------------------------------------------- commands on the worker
+
+void ApCalc::RunEvent(const std::function<void()>& event) {
+    if (closing_) return;
+    if (running_) return Refuse();
+    TakeTypedText();
+    cancel_ = std::make_unique<CancelToken>();
+    running_ = true;
+    startedMs_ = NowMs();
+    worker_.Start(event, [this] { CallAfter(&ApCalc::OnCommandDone); });
+    if (worker_.WaitIdle(QUICK_MS))
+        FinishCommand();
+    else
+        ShowBusy(true);
+}
+
+void ApCalc::OnCommandDone() {
+    // A command finished while the GUI thread waited for it was shown then already.
+    if (running_ && !closing_ && worker_.Idle()) FinishCommand();
+}
+
+void ApCalc::FinishCommand() {
+    running_ = false;
+    ShowBusy(false);
+    ShowModel();
+    CarryOut(model_.TakeRequest());
+}
+
+void ApCalc::CancelCommand() {
+    if (running_) cancel_->Cancel();
+    FocusFrame(this);
+}
+
+void ApCalc::Refuse() {
+    ++refusedWhileBusy_;
+    wxBell();
+}
+
+bool ApCalc::PreviewKey(wxKeyEvent& event) {
+    const int code = event.GetKeyCode();
+    if (code == WXK_ESCAPE) {
+        CancelCommand();
+        return true;
+    }
+    if (!running_) return false;
+    // Alt and Ctrl combinations still open the menus; their commands ring the bell.
+    if (event.AltDown() || event.ControlDown() || event.MetaDown()) return false;
+    if (!ModifierKey(code)) Refuse();
+    return true;
+}
+
+void ApCalc::Closing() {
+    if (closing_) return;
+    closing_ = true;
+    if (running_) cancel_->Cancel();
+    // The worker stops within a moment of the cancel; after it has ended, nothing touches the
+    // window any more.
+    worker_.Stop();
+    busyTimer_.Stop();
+    running_ = false;
+}
+
+void ApCalc::ShowBusy(bool busy) {
+    if (cancelButton->IsShown() == busy) return;
+    const wxCursor cursor = busy ? wxCursor(wxCURSOR_ARROWWAIT) : wxNullCursor;
+    SetCursor(cursor);
+    for (wxWindow* child : GetChildren())
+        if (child != cancelButton) child->SetCursor(cursor);
+    // Nothing typed or pasted may reach the model while the worker holds it.
+    display->SetEditable(!busy);
+    bitsField->SetEditable(!busy);
+    digitsField->SetEditable(!busy);
+    cancelButton->Show(busy);
+    Layout();
+    if (busy)
+        busyTimer_.Start(TICK_MS);
+    else
+        busyTimer_.Stop();
+}
+
+void ApCalc::OnBusyTick(wxTimerEvent&) {
+    if (running_) timeLabel->SetLabel(FormatUInt64(NowMs() - startedMs_) + " msec");
+}
+
+// ---------------------------------------------------------------- precision fields
+
+void ApCalc::OnFieldText(wxNumText* field) {
+    if (running_ || closing_) return;
+    const bool bits = field == bitsField;
+    if (bits)
+        model_.TypeBits(field->GetValue());
+    else
+        model_.TypeDigits(field->GetValue());
+    // A refused text goes back to what the field held.
+    ShowText(field, bits ? model_.Bits() : model_.Digits());
+    RingModelBells();
+}
+
+void ApCalc::OnDigitsKeyUp(wxKeyEvent& event) {
+    event.Skip();
+    if (running_ || closing_) return;
+    model_.DigitsKeyReleased();
+    ShowText(bitsField, model_.Bits());
+}
+
+wxFrame* CreatePrecise(const wxString& title) { return new ApCalc(title); }
