@@ -206,7 +206,11 @@ void CalcFrame::FinishLook() {
             child->SetForegroundColour(TEXT);
     // Below this size the keys could not show their captions even at the smallest size.
     for (wxButton* button : buttons) button->SetMinSize(CaptionNeeds(button, MIN_KEY_POINTS));
-    if (GetSizer()) SetMinClientSize(GetSizer()->GetMinSize());
+    SetMinClientSize(LeastClientSize());
+}
+
+wxSize CalcFrame::LeastClientSize() const {
+    return GetSizer() ? GetSizer()->GetMinSize() : wxDefaultSize;
 }
 
 void CalcFrame::OnKeyDown(wxKeyEvent& event) {
@@ -277,6 +281,10 @@ bool CalcFrame::ClipboardKey(const wxKeyEvent& event) {
         return true;
     }
     if (paste) {
+        // A window's own editable fields (the precision fields) take the paste themselves and
+        // judge it as they judge typing.
+        auto* field = dynamic_cast<wxTextCtrl*>(FindFocus());
+        if (field && field != display && field->IsEditable()) return false;
         PasteText(ClipboardText().Strip(wxString::both));
         return true;
     }

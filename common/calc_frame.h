@@ -76,6 +76,9 @@ class CalcFrame : public wxFrame {
     virtual void PasteText(const wxString& text);
     // Texts fitted to their controls again, after their text or size changed.
     virtual void FitTexts();
+    // The smallest client area at which nothing overlaps: the sizer's minimum unless the window
+    // knows better.
+    virtual wxSize LeastClientSize() const;
     // Sees every key before the keypad does; true when the window took it.
     virtual bool PreviewKey(wxKeyEvent&) { return false; }
     // Called just before the frame closes (close box or Exit), while it is still whole.

@@ -24,8 +24,8 @@ bool RunPreciseEvent(ApModel& model, PreciseInput input, int number, const wxStr
     switch (input) {
         case PreciseInput::Command:
         case PreciseInput::Key: {
-            const ApEvent event = input == PreciseInput::Command ? ApEvent::Press(number)
-                                                                 : ApEvent::Key(number);
+            const ApEvent event =
+                input == PreciseInput::Command ? ApEvent::Press(number) : ApEvent::Key(number);
             const bool known = model.Run(event, cancel);
             *cancelled = model.LastCancelled();
             model.TakeRequest();  // saving, the history window, Exit and About are the window's

@@ -46,6 +46,9 @@ class ApCalc : public CalcFrame {
     void PressKeyCode(int code) override;
     bool TakesKey(int code) const override;
     wxString HistoryText() const override { return model_.History(); }
+    // The display takes three quarters of the width by proportion, so the sizer's minimum would
+    // ask for three times the keypad's width; the designed size is the least that holds both.
+    wxSize LeastClientSize() const override { return GetClientSize(); }
     void RunEvent(const std::function<void()>& event) override;
     bool PreviewKey(wxKeyEvent& event) override;
     void Closing() override;
