@@ -58,8 +58,6 @@ bool ShownTextValid(const std::string& field, const std::string& text);
 
 bool KnownOpen(const std::string& finding, const std::string& shown) {
     if (AllFindings()) return false;
-    // MC and MR act while disabled.
-    if (finding == "a click on a disabled key changed what the window shows") return true;
     // The digit, point and backspace keys edit a result in exponent form: "1e0" becomes "1e0.",
     // "1.0e(5e234259)" becomes "1.0e(5e234259)3" or, after a backspace, "1.0e(5e2342593".
     if (finding.rfind("the display field shows", 0) != 0 || shown.size() < 2) return false;

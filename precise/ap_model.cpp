@@ -40,6 +40,8 @@ bool ApModel::Run(const ApEvent& event, const CancelToken& cancel) {
             !FindUnit(event.code))
             return false;
     }
+    // A disabled key (MC and MR with nothing stored) cannot be pressed.
+    if (button && !Enabled(event.code)) return true;
 
     const ApState before = engine.state;
     const size_t historyLength = engine.historyText.length();

@@ -67,7 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"1 2 ←", "1", "", "", 0}, KeyCase{"type:5. ±", "-5", "", "", 0},
         KeyCase{"0 ±", "0", "", "", 0}, KeyCase{"5 + ± 3 =", "8", "5 + 3", nullptr, 0},
         KeyCase{"2 . 5 M+ C MR", "2.5", "", "", 0}, KeyCase{"2 . 5 M- MR", "-2.5", "", "", 0},
-        KeyCase{"2 M+ CE 3 M+ C MR", "3", "", "", 0}, KeyCase{"key:331 key:55", "7", "", "", 0},
+        KeyCase{"2 M+ CE 3 M+ C MR", "3", "", "", 0},
+        KeyCase{"key:388 π MR",
+                "3."
+                "1415926535897932384626433832795028841971693993751058209749445923078164062862089986"
+                "28034825342117068",
+                "pi", nullptr, 0},
+        KeyCase{"key:331 key:55", "7", "", "", 0},
         KeyCase{"2 key:335 3 key:13", "5", "2 + 3", nullptr, 0},
         KeyCase{"9 key:390 3 key:370", "6", "9 - 3", nullptr, 0},
         KeyCase{"6 key:387 3 key:13", "18", "6 * 3", nullptr, 0},
