@@ -54,20 +54,6 @@ bool AllFindings() {
     return all;
 }
 
-bool ShownTextValid(const std::string& field, const std::string& text);
-
-bool KnownOpen(const std::string& finding, const std::string& shown) {
-    if (AllFindings()) return false;
-    // The digit, point and backspace keys edit a result in exponent form: "1e0" becomes "1e0.",
-    // "1.0e(5e234259)" becomes "1.0e(5e234259)3" or, after a backspace, "1.0e(5e2342593".
-    if (finding.rfind("the display field shows", 0) != 0 || shown.size() < 2) return false;
-    if (shown.find("e(") != std::string::npos) return true;
-    const char last = shown.back();
-    const std::string result = shown.substr(0, shown.size() - 1);
-    return (last == '.' || (last >= '0' && last <= '9')) && result.find('e') != std::string::npos &&
-           ShownTextValid("display", result);
-}
-
 // Above about 4000 bits the steps between two cancel checks grow past 100 ms (the arctangent's at
 // 17500 bits run 200 ms); a text such as "1e9" takes the fields to NTL's largest precision, where
 // one logarithm runs for minutes without a check. Such precision texts are refused here until then.
@@ -189,7 +175,6 @@ const FuzzCalculator& Calculator() {
         c.numberFields = {"display", "time"};
         c.shownTextValid = ShownTextValid;
         c.lastCancelled = LastCancelled;
-        c.knownOpen = KnownOpen;
         return c;
     }();
     return calculator;

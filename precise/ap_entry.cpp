@@ -52,19 +52,34 @@ void ApEngine::DigitKey(char digit) {
         state.display = wxString(digit);
         return;
     }
-    if (state.display == "0") state.display.clear();
+    // A power of ten beyond any exponent, "1.0e(4.5e1749)", takes no more digits: a digit
+    // starts a new number.
+    if (state.display == "0" || state.display.EndsWith(")")) state.display.clear();
     state.display += digit;
 }
 
 void ApEngine::PointKey() {
     if (IsBlocked()) return Beep();
+    // An exponent takes no point: the point starts a new number.
+    if (state.display.find_first_of("eE") != wxString::npos) {
+        state.display = "0.";
+        return;
+    }
     if (state.display.length() < 19 && state.display.Find('.') == wxNOT_FOUND) state.display += '.';
 }
 
 void ApEngine::BackspaceKey() {
     if (IsBlocked()) return ClearKey(false);
     if (state.display == "0") return;
+    // A power of ten beyond any exponent is one value, not digits to take back one by one.
+    if (state.display.Contains("e(")) {
+        state.display = "0";
+        return;
+    }
     state.display.RemoveLast();
+    // An exponent left without digits goes with them: "1e5" becomes "1", not "1e".
+    if (state.display.EndsWith("e-") || state.display.EndsWith("e+")) state.display.RemoveLast();
+    if (state.display.EndsWith("e") || state.display.EndsWith("E")) state.display.RemoveLast();
     if (state.display.empty() || state.display == "-") state.display = "0";
 }
 

@@ -68,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"0 ±", "0", "", "", 0}, KeyCase{"5 + ± 3 =", "8", "5 + 3", nullptr, 0},
         KeyCase{"2 . 5 M+ C MR", "2.5", "", "", 0}, KeyCase{"2 . 5 M- MR", "-2.5", "", "", 0},
         KeyCase{"2 M+ CE 3 M+ C MR", "3", "", "", 0},
+        // Results in exponent form: a point or a digit after a power of ten beyond any exponent
+        // starts a new number; backspace takes an exponent with its last digit.
+        KeyCase{"10ˣ .", "0.", "E(0)", nullptr, 0}, KeyCase{"type:1e5 ←", "1", "", "", 0},
+        KeyCase{"type:2e-7 ←", "2", "", "", 0}, KeyCase{"type:1e5 3", "1e53", "", "", 0},
+        KeyCase{"type:1.0e(5e234259) 3", "3", "", "", 0},
+        KeyCase{"type:1.0e(5e234259) ←", "0", "", "", 0},
         KeyCase{"key:388 π MR",
                 "3."
                 "1415926535897932384626433832795028841971693993751058209749445923078164062862089986"
