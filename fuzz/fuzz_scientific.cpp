@@ -19,9 +19,7 @@ const FuzzCalculator& Calculator() {
         c.name = "scientific";
         c.make = MakeScientificReplay;
         for (const ScientificKey& key : SCIENTIFIC_KEYS) c.keyIds.push_back(key.key.id);
-        for (const ScientificMenuItem& item : SCIENTIFIC_FILE_MENU) c.menuIds.push_back(item.id);
-        for (const ScientificMenuItem& item : SCIENTIFIC_MISC_MENU) c.menuIds.push_back(item.id);
-        for (const ScientificMenuItem& item : SCIENTIFIC_HELP_MENU) c.menuIds.push_back(item.id);
+        for (const ScientificMenuItem& item : SCIENTIFIC_MENU_ITEMS) c.menuIds.push_back(item.id);
         for (const ConstantItem& item : CONSTANTS) c.menuIds.push_back(item.id);
         for (const UnitItem& item : UNITS) c.menuIds.push_back(item.id);
         for (const ScientificKeyCode& code : SCIENTIFIC_KEY_CODES) c.keyCodes.push_back(code.code);

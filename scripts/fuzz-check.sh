@@ -10,7 +10,7 @@ seconds=${NUMARIX_FUZZ_SECONDS:-60}
 calculators=(standard scientific programmer converter precise)
 unit_tests=(test_common test_history_text test_prime64 test_scientific_math test_scientific_model
   test_standard test_programmer test_converter test_precise precise_bignum_test
-  precise_bignum_accuracy_test numarix-replay)
+  precise_bignum_accuracy_test test_command_line numarix-replay)
 
 launcher=()
 if command -v ccache >/dev/null; then
@@ -22,7 +22,9 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 cmake --build build-fuzz -j "$(nproc)" --target "${unit_tests[@]}" "${calculators[@]/#/fuzz_}"
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-fuzz -L unit --output-on-failure -j "$(nproc)"
+# The program itself (its --help and --version checks) is not built here.
+ctest --test-dir build-fuzz -L unit -E '^numarix_(version|help)_without_display$' \
+  --output-on-failure -j "$(nproc)"
 
 artifacts=build-fuzz/findings
 rm -rf "$artifacts"

@@ -38,7 +38,10 @@ class ResourcePathTest : public testing::Test {
     fs::path prefix_;
 };
 
-TEST_F(ResourcePathTest, BuildTreeLayoutBesideTheExecutable) { EXPECT_EQ(Found(), PutIcon("bin")); }
+TEST_F(ResourcePathTest, BuildTreeLayoutBesideTheExecutable) {
+    const std::string beside = PutIcon("bin");
+    EXPECT_EQ(Found(), beside);
+}
 
 TEST_F(ResourcePathTest, InstalledLayoutInShareNumarix) {
     const std::string installed = PutIcon("share/numarix");
@@ -49,7 +52,8 @@ TEST_F(ResourcePathTest, InstalledLayoutInShareNumarix) {
 // A copy beside the executable (a developer's unpacked build) overrides the installed one.
 TEST_F(ResourcePathTest, BesideTheExecutableComesFirst) {
     PutIcon("share/numarix");
-    EXPECT_EQ(Found(), PutIcon("bin"));
+    const std::string beside = PutIcon("bin");  // placed before the lookup, whatever the compiler
+    EXPECT_EQ(Found(), beside);
 }
 
 // Nothing anywhere: the path beside the executable, which the caller then fails to load.
