@@ -24,26 +24,6 @@ const int MIN_KEY_POINTS = 8;
 const int DISPLAY_POINTS = 28;
 const int EXPRESSION_POINTS = 16;
 
-// Keys that only modify others, or switch a lock: alone they mean nothing to a calculator.
-bool ModifierOnly(int code) {
-    switch (code) {
-        case WXK_NONE:
-        case WXK_SHIFT:
-        case WXK_ALT:
-        case WXK_CONTROL:
-        case WXK_MENU:
-        case WXK_NUMLOCK:
-        case WXK_CAPITAL:
-        case WXK_SCROLL:
-        case WXK_WINDOWS_LEFT:
-        case WXK_WINDOWS_RIGHT:
-        case WXK_WINDOWS_MENU:
-            return true;
-        default:
-            return false;
-    }
-}
-
 wxString ClipboardText() {
     wxString text;
     if (wxTheClipboard->Open()) {
@@ -68,6 +48,26 @@ wxMenu* MenuTitled(wxMenu* const menus[], const char* title) {
 }
 
 }  // namespace
+
+// Keys that only modify others, or switch a lock: alone they mean nothing to a calculator.
+bool ModifierOnly(int code) {
+    switch (code) {
+        case WXK_NONE:
+        case WXK_SHIFT:
+        case WXK_ALT:
+        case WXK_CONTROL:
+        case WXK_MENU:
+        case WXK_NUMLOCK:
+        case WXK_CAPITAL:
+        case WXK_SCROLL:
+        case WXK_WINDOWS_LEFT:
+        case WXK_WINDOWS_RIGHT:
+        case WXK_WINDOWS_MENU:
+            return true;
+        default:
+            return false;
+    }
+}
 
 const wxColour CalcFrame::BACKGROUND(240, 240, 240);
 const wxColour CalcFrame::TEXT(0, 0, 0);

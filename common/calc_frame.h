@@ -20,6 +20,9 @@
 #include "keypad.h"
 #include "num_text.h"
 
+// Keys that only modify others, or switch a lock: alone they mean nothing to a calculator.
+bool ModifierOnly(int code);
+
 class CalcFrame : public wxFrame {
   public:
     // Icon kinds as SetFrameIcon takes them. The frame is 440 x 570 unless a size is given.

@@ -21,24 +21,6 @@ wxFont TextFont() {
     return wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
 }
 
-// Keys that only change how the next key is read; pressing one while busy is no request.
-bool ModifierKey(int code) {
-    switch (code) {
-        case WXK_SHIFT:
-        case WXK_ALT:
-        case WXK_CONTROL:
-        case WXK_NUMLOCK:
-        case WXK_CAPITAL:
-        case WXK_SCROLL:
-        case WXK_WINDOWS_LEFT:
-        case WXK_WINDOWS_RIGHT:
-        case WXK_WINDOWS_MENU:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 ApCalc::ApCalc(const wxString& title)
@@ -183,7 +165,7 @@ bool ApCalc::PreviewKey(wxKeyEvent& event) {
     if (!running_) return false;
     // Alt and Ctrl combinations still open the menus; their commands ring the bell.
     if (event.AltDown() || event.ControlDown() || event.MetaDown()) return false;
-    if (!ModifierKey(code)) Refuse();
+    if (!ModifierOnly(code)) Refuse();
     return true;
 }
 
