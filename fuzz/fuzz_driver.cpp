@@ -769,14 +769,14 @@ std::string EncodeLine(const FuzzCalculator& calculator, const std::string& line
         while (option < calculator.options.size() && name != calculator.options[option].name)
             ++option;
         if (option == calculator.options.size() || value.size() > 255) return "";
-        const FuzzOption& spec = calculator.options[option];
+        const FuzzOption& choices = calculator.options[option];
         out += static_cast<char>(13);
         EncodeIndex(out, option, calculator.options.size());
-        const auto listed = std::find(spec.values.begin(), spec.values.end(), value);
-        if (listed != spec.values.end()) {
+        const auto listed = std::find(choices.values.begin(), choices.values.end(), value);
+        if (listed != choices.values.end()) {
             out += static_cast<char>(0);
-            EncodeIndex(out, listed - spec.values.begin(), spec.values.size());
-        } else if (spec.anyText) {
+            EncodeIndex(out, listed - choices.values.begin(), choices.values.size());
+        } else if (choices.anyText) {
             out += static_cast<char>(1);
             EncodeText(out, value);
         } else {

@@ -10,6 +10,7 @@
 #include "constant_table.h"
 #include "format.h"
 #include "fuzz_driver.h"
+#include "precise_replay.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ bool RunPreciseEvent(ApModel& model, PreciseInput input, int number, const wxStr
             return true;
         case PreciseInput::Digits:
             // Typing into the digits field ends with the key's release, which sets the bits.
-            model.TypeDigits(text);
-            model.DigitsKeyReleased();
+            if (model.TypeDigits(text)) model.DigitsKeyReleased();
             return true;
     }
     return false;
@@ -106,16 +106,7 @@ class PreciseFuzzModel : public ReplayModel {
             return !PrecisionOpen(value, 4, 1100) && Run(PreciseInput::Digits, 0, value);
         return false;
     }
-    void Report(JsonWriter& json) const override {
-        json.String("display", model_.Display());
-        json.String("expression", model_.Expression());
-        json.Number("bells", model_.Bells());
-        json.String("history", model_.History());
-        json.String("bits", model_.Bits());
-        json.String("digits", model_.Digits());
-        json.String("time", model_.TimeLabel());
-        json.IntArray("disabled", model_.DisabledKeys());
-    }
+    void Report(JsonWriter& json) const override { ReportPrecise(json, model_); }
 
     bool Cancelled() const { return cancelled_; }
 

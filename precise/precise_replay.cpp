@@ -33,16 +33,7 @@ class PreciseReplay : public ReplayModel {
         }
         return false;
     }
-    void Report(JsonWriter& json) const override {
-        json.String("display", model_.Display());
-        json.String("expression", model_.Expression());
-        json.Number("bells", model_.Bells());
-        json.String("history", model_.History());
-        json.String("bits", model_.Bits());
-        json.String("digits", model_.Digits());
-        json.String("time", model_.TimeLabel());
-        json.IntArray("disabled", model_.DisabledKeys());
-    }
+    void Report(JsonWriter& json) const override { ReportPrecise(json, model_); }
 
   private:
     ApModel model_;
@@ -51,3 +42,14 @@ class PreciseReplay : public ReplayModel {
 }  // namespace
 
 std::unique_ptr<ReplayModel> MakePreciseReplay() { return std::make_unique<PreciseReplay>(); }
+
+void ReportPrecise(JsonWriter& json, const ApModel& model) {
+    json.String("display", model.Display());
+    json.String("expression", model.Expression());
+    json.Number("bells", model.Bells());
+    json.String("history", model.History());
+    json.String("bits", model.Bits());
+    json.String("digits", model.Digits());
+    json.String("time", model.TimeLabel());
+    json.IntArray("disabled", model.DisabledKeys());
+}
