@@ -24,3 +24,25 @@ class CancelToken {
   private:
     std::atomic<bool> cancelled_{false};
 };
+
+// The token of the work this thread runs now, for routines far below the call that was handed
+// one (series sums, splittings, conversions of huge numbers): a CancelScope sets it for as long
+// as it lives, and CheckCurrentCancel() checks it (without a scope, nothing is cancelled).
+inline thread_local const CancelToken* t_currentCancel = nullptr;
+
+inline void CheckCurrentCancel() {
+    if (t_currentCancel) t_currentCancel->Check();
+}
+
+class CancelScope {
+  public:
+    explicit CancelScope(const CancelToken& token) : previous_(t_currentCancel) {
+        t_currentCancel = &token;
+    }
+    ~CancelScope() { t_currentCancel = previous_; }
+    CancelScope(const CancelScope&) = delete;
+    CancelScope& operator=(const CancelScope&) = delete;
+
+  private:
+    const CancelToken* previous_;
+};

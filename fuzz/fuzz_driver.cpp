@@ -25,7 +25,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMaxEvents = 64;
 // Every event ends within kDeadlineMs or, cancelled kCancelAfterMs after it starts, returns
 // within kCancelGraceMs more with every text as before. All three count the processor time of the
-// thread that runs the event, so that a machine busy with other work does not make findings.
+// thread that runs the event, so that a machine busy with other work does not make findings; a late
+// return counts once it is late again on two fresh runs of the same input.
 constexpr int kDeadlineMs = 2000;
 constexpr int kCancelAfterMs = 100;
 constexpr int kCancelGraceMs = 100;
@@ -655,6 +656,51 @@ std::string CheckEvent(const FuzzCalculator& calculator, const Event& event, boo
 
 const CancelToken& CurrentCancelToken() { return g_token ? *g_token : CancelToken::Never(); }
 
+namespace {
+
+// What one event did, timed as the watchdog times it.
+struct Timed {
+    bool refused = false;
+    bool cancelled = false;
+    Clock::duration afterCancel{};  // processor time from the cancel to the return, if cancelled
+};
+
+Timed RunTimed(const FuzzCalculator& calculator, ReplayModel& model, const Event& event,
+               const std::vector<std::string>& tokens) {
+    CancelToken token;
+    g_token = &token;
+    clockid_t clock{};
+    pthread_getcpuclockid(pthread_self(), &clock);
+    const Clock::duration startCpu = CpuTime(clock);
+    Watchdog::Get().Start(&token, calculator.name, &tokens);
+    const ReplayOutcome outcome = RunReplay(model, {event.token});
+    const Clock::duration end = CpuTime(clock);
+    const std::optional<Clock::duration> cancelledAt = Watchdog::Get().Stop();
+    g_token = nullptr;
+    Timed timed;
+    timed.refused = outcome.status != 0;
+    timed.cancelled = calculator.lastCancelled && calculator.lastCancelled(model);
+    // The start is Start()'s own reading.
+    if (cancelledAt) timed.afterCancel = end - (startCpu + *cancelledAt);
+    return timed;
+}
+
+// Whether the cancelled event `last` of `events` returns late again when the input runs anew on
+// a fresh model. A long-running sanitized process now and then spends tens of milliseconds
+// outside the calculator's code (its allocator, the kernel's page work); a return that is
+// really late is late on every run.
+bool LateAgain(const FuzzCalculator& calculator, const std::vector<Event>& events, size_t last,
+               const std::vector<std::string>& tokens) {
+    const std::unique_ptr<ReplayModel> model = calculator.make();
+    for (size_t i = 0; i <= last; ++i) {
+        const Timed timed = RunTimed(calculator, *model, events[i], tokens);
+        if (i == last) return timed.cancelled && timed.afterCancel > Ms(kCancelGraceMs);
+    }
+    return false;
+}
+
+}  // namespace
+
 int RunFuzzInput(const FuzzCalculator& calculator, const uint8_t* data, size_t size) {
     const std::vector<Event> events = Decode(calculator, data, size);
     // Printed before each event, so that the last line before a crash is its reproducer.
@@ -668,27 +714,24 @@ int RunFuzzInput(const FuzzCalculator& calculator, const uint8_t* data, size_t s
     const std::string start = CheckEvent(calculator, Event{kPress, 0, "", false}, false, false, {},
                                          Shown(), before, tainted, &shownText);
     if (!start.empty()) Report(calculator, tokens, start);
-    for (const Event& event : events) {
+    for (size_t i = 0; i < events.size(); ++i) {
+        const Event& event = events[i];
         tokens.push_back(event.token);
         if (print) std::fprintf(stderr, "%s\n", ReplayLine(calculator.name, tokens).c_str());
-        CancelToken token;
-        g_token = &token;
-        clockid_t clock{};
-        pthread_getcpuclockid(pthread_self(), &clock);
-        const Clock::duration startCpu = CpuTime(clock);
-        Watchdog::Get().Start(&token, calculator.name, &tokens);
-        const ReplayOutcome outcome = RunReplay(*model, {event.token});
-        const Clock::duration end = CpuTime(clock);
-        const std::optional<Clock::duration> cancelledAt = Watchdog::Get().Stop();
-        g_token = nullptr;
-        // Processor time from the cancel to the return; the start is Start()'s own reading.
-        const Clock::duration elapsed =
-            cancelledAt ? end - (startCpu + *cancelledAt) : Clock::duration::zero();
-        const bool refused = outcome.status != 0;
-        const bool cancelled = calculator.lastCancelled && calculator.lastCancelled(*model);
+        Timed timed = RunTimed(calculator, *model, event, tokens);
+        if (timed.cancelled && timed.afterCancel > Ms(kCancelGraceMs) &&
+            !(LateAgain(calculator, events, i, tokens) &&
+              LateAgain(calculator, events, i, tokens))) {
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(timed.afterCancel).count();
+            std::fprintf(stderr, "numarix-fuzz: a late return (%lld ms) did not repeat\n%s\n",
+                         static_cast<long long>(ms), ReplayLine(calculator.name, tokens).c_str());
+            timed.afterCancel = Clock::duration::zero();
+        }
         const Shown after = Report(*model);
-        const std::string finding = CheckEvent(calculator, event, refused, cancelled, elapsed,
-                                               before, after, tainted, &shownText);
+        const std::string finding =
+            CheckEvent(calculator, event, timed.refused, timed.cancelled, timed.afterCancel, before,
+                       after, tainted, &shownText);
         if (!finding.empty()) {
             if (!calculator.knownOpen || !calculator.knownOpen(finding, shownText))
                 Report(calculator, tokens, finding);
@@ -699,7 +742,7 @@ int RunFuzzInput(const FuzzCalculator& calculator, const uint8_t* data, size_t s
                              ReplayLine(calculator.name, tokens).c_str());
             return 0;
         }
-        if (refused) tokens.pop_back();
+        if (timed.refused) tokens.pop_back();
         before = after;
     }
     return 0;

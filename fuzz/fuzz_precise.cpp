@@ -1,14 +1,11 @@
 // Fuzz target: the arbitrary-precision calculator's model, every button, key and menu command of
 // its tables (constants, units and number tools included), the two precision fields and any typed
 // or pasted text. Commands run with a cancel token that the watchdog sets 100 ms after they start.
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "ap_keys.h"
 #include "ap_model.h"
 #include "constant_table.h"
-#include "format.h"
 #include "fuzz_driver.h"
 #include "precise_replay.h"
 
@@ -46,45 +43,6 @@ bool RunPreciseEvent(ApModel& model, PreciseInput input, int number, const wxStr
     return false;
 }
 
-// Open findings in the model, to be fixed with its single cancellable entry point. They are kept
-// out so that this target goes on finding new ones meanwhile; NUMARIX_FUZZ_ALL=1 in the
-// environment lets them all in again. Delete each guard with its fix.
-bool AllFindings() {
-    static const bool all = std::getenv("NUMARIX_FUZZ_ALL") != nullptr;
-    return all;
-}
-
-// Above about 4000 bits the steps between two cancel checks grow past 100 ms (the arctangent's at
-// 17500 bits run 200 ms); a text such as "1e9" takes the fields to NTL's largest precision, where
-// one logarithm runs for minutes without a check. Such precision texts are refused here until then.
-bool PrecisionOpen(const wxString& text, size_t characters, double largest) {
-    return !AllFindings() && DisplayToDouble(text.Left(characters)) > largest;
-}
-
-// Decimal digits before the point of the number a display text shows, about.
-long IntegerDigits(const wxString& display) {
-    const std::string text = display.utf8_string();
-    const size_t e = text.find_first_of("eE");
-    long digits = 0;
-    bool leading = true;
-    for (size_t i = 0; i < text.size() && i < e && text[i] != '.'; ++i) {
-        if (text[i] < '0' || text[i] > '9' || (leading && text[i] == '0')) continue;
-        leading = false;
-        ++digits;
-    }
-    if (e == std::string::npos) return digits;
-    const long exponent = std::strtol(text.c_str() + e + 1, nullptr, 10);
-    return std::clamp(exponent, -1000000000L, 1000000000L) + digits;
-}
-
-// A prime test, prime search or factor search on a number of thousands of digits spends minutes
-// inside single big-number calls that cannot look at the cancel token; so does a random prime of
-// as many bits as the display's value has (1e50000: 166000 bits). Refused here until they can.
-bool NumberToolOpen(const ApModel& model, int id) {
-    const bool tool = (id >= kToolIsPrime && id <= kToolFactors) || id == kToolRandomPrime;
-    return !AllFindings() && tool && IntegerDigits(model.Display()) > 1000;
-}
-
 // The model as numarix-replay's precise calculator drives it, with the tokens it reads.
 class PreciseFuzzModel : public ReplayModel {
   public:
@@ -94,16 +52,12 @@ class PreciseFuzzModel : public ReplayModel {
             keys.push_back({button.key.id, button.key.caption});
         return keys;
     }
-    bool Press(int id) override {
-        return !NumberToolOpen(model_, id) && Run(PreciseInput::Command, id, wxString());
-    }
+    bool Press(int id) override { return Run(PreciseInput::Command, id, wxString()); }
     void Key(int code) override { Run(PreciseInput::Key, code, wxString()); }
     void Type(const wxString& text) override { Run(PreciseInput::Display, 0, text); }
     bool Option(const wxString& name, const wxString& value) override {
-        if (name == "bits")
-            return !PrecisionOpen(value, 5, 4000) && Run(PreciseInput::Bits, 0, value);
-        if (name == "digits")
-            return !PrecisionOpen(value, 4, 1100) && Run(PreciseInput::Digits, 0, value);
+        if (name == "bits") return Run(PreciseInput::Bits, 0, value);
+        if (name == "digits") return Run(PreciseInput::Digits, 0, value);
         return false;
     }
     void Report(JsonWriter& json) const override { ReportPrecise(json, model_); }

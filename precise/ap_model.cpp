@@ -46,6 +46,8 @@ bool ApModel::Run(const ApEvent& event, const CancelToken& cancel) {
     const ApState before = engine.state;
     const size_t historyLength = engine.historyText.length();
     cancelled_ = false;
+    // Routines deep inside the big-number layer look at the token through the scope.
+    const CancelScope scope(cancel);
     try {
         ApplyPrecision(engine.BitsValue(), engine.DigitsValue());
         if (key) {

@@ -142,7 +142,7 @@ bool HasSmallFactor(const ZZ& n, long bound, const CancelToken& cancel) {
         const long r = NTL::rem(n, product);
         for (size_t j = first; j < i; ++j)
             if (r % primes[j] == 0) return true;
-        if (++checked % 1024 == 0) cancel.Check();
+        if (++checked % 64 == 0) cancel.Check();  // a product takes 30 us at 3 million bits
     }
     return false;
 }

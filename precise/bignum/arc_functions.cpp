@@ -111,6 +111,7 @@ ArcTanSplit ArcTanRange(const ZZ& u, long m, long n1, long n2, bool needP) {
         s.t = s.p;
         return s;
     }
+    if (n2 - n1 >= 16) CheckCurrentCancel();  // before the full-length products of the upper nodes
     long mid = (n1 + n2) / 2;
     ArcTanSplit left = ArcTanRange(u, m, n1, mid, true);
     ArcTanSplit right = ArcTanRange(u, m, mid, n2, needP);
@@ -227,6 +228,7 @@ Split ChudnovskySplit(long a, long b) {
         if (a & 1) NTL::negate(s.t, s.t);
         return s;
     }
+    if (b - a >= 16) CheckCurrentCancel();
     long m = (a + b) / 2;
     Split left = ChudnovskySplit(a, m);
     Split right = ChudnovskySplit(m, b);

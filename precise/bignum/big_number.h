@@ -66,7 +66,8 @@ void ApplyPrecision(int bits, int digits);
 std::string FloatText(const NTL::RR& x);
 
 // Integer text, all digits (GMP's subquadratic conversion: 10000! in about a millisecond).
-// Never throws.
+// Never throws, but for numbers of more than 65,536 digits, which it converts in pieces and
+// which a CancelScope may cancel between them.
 std::string IntegerText(const NTL::ZZ& n);
 
 // Decimal text -> big float at the working precision: optional "-", digits with an optional

@@ -41,11 +41,14 @@ ZZ BlockSeries(const ZZ& y, long terms, long bits, int sign, Divisor d) {
     long m = BlockSize(terms);
     std::vector<ZZ> power(static_cast<size_t>(m) + 1);
     power[0] = ZZ(1) << bits;
-    for (long k = 1; k <= m; ++k)
+    for (long k = 1; k <= m; ++k) {
+        CheckCurrentCancel();
         power[static_cast<size_t>(k)] = MulFixed(power[static_cast<size_t>(k) - 1], y, bits);
+    }
     long blocks = (terms + m - 1) / m;
     ZZ acc;
     for (long j = blocks - 1; j >= 0; --j) {
+        CheckCurrentCancel();
         if (!IsZero(acc)) {
             acc = MulFixed(acc, power[static_cast<size_t>(m)], bits);
             for (long l = j * m + m; l > j * m; --l) acc /= d(l);
@@ -100,6 +103,8 @@ ExpSplit ExpRange(const ZZ& a, long m, long n1, long n2, bool needP) {
         s.t = s.p;
         return s;
     }
+    // The upper nodes multiply numbers of the full length; the token is looked at before each.
+    if (n2 - n1 >= 16) CheckCurrentCancel();
     long mid = (n1 + n2) / 2;
     ExpSplit left = ExpRange(a, m, n1, mid, true);
     ExpSplit right = ExpRange(a, m, mid, n2, needP);
@@ -142,6 +147,7 @@ RR ExpBitBurst(const RR& x) {
     long width = 32;
     const long target = -bits - 4;
     while (!IsZero(z)) {
+        CheckCurrentCancel();
         long magnitude = BinaryMagnitude(z);
         if (2 * magnitude < target) {
             product *= 1 + z;  // z^2 / 2 is below the target
@@ -156,7 +162,10 @@ RR ExpBitBurst(const RR& x) {
         z -= r;  // exact: r is z cut short
         width *= 2;
     }
-    for (long i = 0; i < s; ++i) sqr(product, product);
+    for (long i = 0; i < s; ++i) {
+        CheckCurrentCancel();
+        sqr(product, product);
+    }
     RR rounded;
     ConvPrec(rounded, product, p);
     return rounded;
@@ -204,7 +213,10 @@ RR Exp(const RR& x) {
     ZZ sum = ExpSeries(ToFixed(y, bits), terms, bits);
     PrecisionScope scope(bits);
     RR result = FromFixed(sum, bits);
-    for (long i = 0; i < s; ++i) sqr(result, result);
+    for (long i = 0; i < s; ++i) {
+        CheckCurrentCancel();
+        sqr(result, result);
+    }
     RR rounded;
     ConvPrec(rounded, result, p);
     return rounded;
@@ -256,6 +268,7 @@ RR AgmLogOfLarge(const RR& s) {
     const long p = RR::precision();
     RR a(1), b = 4 / s, mean;
     for (;;) {
+        CheckCurrentCancel();
         add(mean, a, b);
         mean.e -= 1;
         RR d = a - b;
@@ -446,6 +459,7 @@ void SinCosReduced(const RR& r, RR& sine, RR& cosine, bool needSine) {
     RR u = a2 * FromFixed(series, bits);
     u.e -= 1;  // u = a^2 / 2 (1 - a^2 / 12 + ...)
     for (long i = 0; i < s; ++i) {
+        CheckCurrentCancel();
         u = u * (2 - u);
         u.e += 1;
     }

@@ -158,6 +158,7 @@ const std::vector<std::pair<ZZ, ZZ>>& Bernoulli(long count, const CancelToken& c
     }
     cache.clear();
     for (long k = 1; k <= count; ++k) {
+        if ((k & 15) == 0) cancel.Check();
         // B_2k = (-1)^(k-1) 2k T_k / (4^k (4^k - 1))
         ZZ four = ZZ(1) << (2 * k);
         ZZ num = 2 * k * t[static_cast<size_t>(k)];
@@ -178,6 +179,7 @@ RR StirlingCorrection(const RR& x, const CancelToken& cancel) {
     if (wanted == 0) wanted = kMaxStirlingTerms;
     const auto& b = Bernoulli(wanted, cancel);
     for (long k = 1; k <= wanted; ++k) {
+        cancel.Check();
         RR num = NTL::conv<RR>(b[static_cast<size_t>(k) - 1].first);
         RR den = NTL::conv<RR>(b[static_cast<size_t>(k) - 1].second * (2 * k) * (2 * k - 1));
         term = num / (den * power);

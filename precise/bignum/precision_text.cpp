@@ -88,14 +88,66 @@ DecimalParts ParseDecimal(const std::string& t) {
 
 namespace bignum_detail {
 
-ZZ DecimalToInteger(const std::string& text) {
+namespace {
+
+// Numbers of up to this many digits are converted by GMP in one call (a few milliseconds);
+// longer ones are cut in two at a power of ten, so that the token is looked at between the
+// pieces: a million digits take GMP about 100 ms in one piece.
+constexpr size_t kDigitsPerPiece = 65536;
+
+ZZ WholeDigitsToInteger(const char* digits, size_t count) {
+    if (count > kDigitsPerPiece) {
+        CheckCurrentCancel();
+        const size_t low = count / 2;
+        ZZ high = WholeDigitsToInteger(digits, count - low);
+        high *= power(ZZ(10), static_cast<long>(low));
+        high += WholeDigitsToInteger(digits + count - low, low);
+        return high;
+    }
+    const std::string piece(digits, count);
     mpz_t value;
-    mpz_init_set_str(value, text.c_str(), 10);
+    mpz_init_set_str(value, piece.c_str(), 10);
     ZZ result;
     size_t limbs = mpz_size(value);
     if (limbs > 0) ZZ_limbs_set(result, mpz_limbs_read(value), static_cast<long>(limbs));
-    if (mpz_sgn(value) < 0) NTL::negate(result, result);
     mpz_clear(value);
+    return result;
+}
+
+// The digits of n >= 0, at least `width` of them (leading zeros added).
+void AppendDigits(std::string& out, const ZZ& n, size_t width) {
+    const double digits = static_cast<double>(NumBits(n)) * 0.30102999566398120;
+    if (digits > static_cast<double>(kDigitsPerPiece)) {
+        CheckCurrentCancel();
+        // n >= 2^(bits - 1) > 10^low, so the high part is never zero.
+        const long low = static_cast<long>(digits / 2);
+        ZZ high, rest;
+        NTL::DivRem(high, rest, n, power(ZZ(10), low));
+        const size_t lowWidth = static_cast<size_t>(low);
+        AppendDigits(out, high, width > lowWidth ? width - lowWidth : 0);
+        AppendDigits(out, rest, lowWidth);
+        return;
+    }
+    std::string text = "0";
+    if (!IsZero(n)) {
+        mpz_t view;
+        mpz_roinit_n(view, ZZ_limbs_get(n), n.size());
+        text.assign(mpz_sizeinbase(view, 10) + 2, '\0');
+        mpz_get_str(text.data(), 10, view);
+        text.resize(std::strlen(text.c_str()));
+    }
+    if (text.size() < width) out.append(width - text.size(), '0');
+    out += text;
+}
+
+}  // namespace
+
+ZZ DecimalToInteger(const std::string& text) {
+    size_t first = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) first = 1;
+    ZZ result = WholeDigitsToInteger(text.c_str() + first, text.size() - first);
+    if (negative) NTL::negate(result, result);
     return result;
 }
 
@@ -251,12 +303,8 @@ std::string FloatText(const RR& x) {
 
 std::string IntegerText(const ZZ& n) {
     if (IsZero(n)) return "0";
-    mpz_t view;
-    long limbs = n.size();
-    mpz_roinit_n(view, ZZ_limbs_get(n), sign(n) < 0 ? -limbs : limbs);
-    std::string text(mpz_sizeinbase(view, 10) + 2, '\0');
-    mpz_get_str(text.data(), 10, view);
-    text.resize(std::strlen(text.c_str()));
+    std::string text = sign(n) < 0 ? "-" : "";
+    AppendDigits(text, abs(n), 0);
     return text;
 }
 

@@ -164,6 +164,29 @@ TEST(IntegerText, AgreesWithNtlForLargeAndNegativeIntegers) {
     EXPECT_EQ(IntegerText(ZZ(0)), "0");
 }
 
+// Numbers of more than 65,536 digits are written and read in pieces cut at powers of ten: the
+// zeros at the cuts stay, and a cancelled token stops the work between pieces.
+TEST(IntegerText, LongNumbersKeepTheZerosAtTheCutsBothWays) {
+    ApplyPrecision(53, 16);
+    const ZZ ten(10);
+    const std::pair<std::string, ZZ> cases[] = {
+        {"1" + std::string(65536, '0'), NTL::power(ten, 65536)},
+        {"1" + std::string(300000, '0') + "1", NTL::power(ten, 300001) + 1},
+        {"-9" + std::string(150000, '0') + "12" + std::string(70000, '0'),
+         -(9 * NTL::power(ten, 150002) + 12) * NTL::power(ten, 70000)},
+        {std::string(999990, '9'), NTL::power(ten, 999990) - 1}};
+    for (const auto& [text, value] : cases) {
+        EXPECT_TRUE(FloorToInteger(ReadWholeNumber(text)) == value) << text.size();
+        EXPECT_TRUE(IntegerText(value) == text) << text.size();
+    }
+    CancelToken cancelled;
+    cancelled.Cancel();
+    const CancelScope scope(cancelled);
+    EXPECT_EQ(IntegerText(ZZ(123)), "123");
+    EXPECT_THROW(IntegerText(NTL::power(ZZ(10), 100000)), OperationCancelled);
+    EXPECT_THROW(ReadWholeNumber(std::string(100000, '7')), OperationCancelled);
+}
+
 struct BadText {
     const char* text;
     BigFailure failure;
