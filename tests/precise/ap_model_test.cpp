@@ -409,6 +409,40 @@ INSTANTIATE_TEST_SUITE_P(
         MidwayCase{"EqualsButton", "type:1e5000 ᶰCᵣ type:5000", ApEvent::Press(1442)}),
     [](const testing::TestParamInfo<MidwayCase>& info) { return info.param.name; });
 
+// At the largest precision even the routines without a search of their own (series sums,
+// splittings, AGM steps, squarings) take long enough under a sanitizer to freeze a window, so
+// each looks at the token: a token cancelled beforehand stops every one of them.
+struct BeforehandCase {
+    const char* name;
+    const char* tokens;
+    ApEvent event;
+};
+
+void PrintTo(const BeforehandCase& c, std::ostream* os) { *os << c.name; }
+
+class CancelledBeforehand : public testing::TestWithParam<BeforehandCase> {};
+
+TEST_P(CancelledBeforehand, StopsTheRoutineAndLeavesEveryTextAsItWas) {
+    ApModel model;
+    Drive(model, "digits:9999 bits:99999");
+    Drive(model, GetParam().tokens);
+    const std::vector<wxString> before = Shown(model);
+    CancelToken cancel;
+    cancel.Cancel();
+    EXPECT_TRUE(model.Run(GetParam().event, cancel));
+    EXPECT_TRUE(model.LastCancelled());
+    EXPECT_EQ(Shown(model), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LargestPrecision, CancelledBeforehand,
+    testing::Values(BeforehandCase{"Exponential", "type:123456.789", ApEvent::Press(1417)},
+                    BeforehandCase{"Logarithm", "type:7", ApEvent::Press(1419)},
+                    BeforehandCase{"Sine", "type:7", ApEvent::Press(1396)},
+                    BeforehandCase{"HyperbolicTangent", "type:1e5", ApEvent::Press(1406)},
+                    BeforehandCase{"Power", "type:7 xʸ type:0.3", ApEvent::Press(1442)}),
+    [](const testing::TestParamInfo<BeforehandCase>& info) { return info.param.name; });
+
 TEST(ApModelEntryPoint, NotCancelledRunsToTheEnd) {
     ApModel model;
     CancelToken cancel;
