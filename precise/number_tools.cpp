@@ -169,16 +169,14 @@ bool StrongLucasProbablePrime(const ZZ& n, const CancelToken& cancel) {
         if (j == -1) break;
         if (j == 0 && NTL::abs(ZZ(d)) != n) return false;  // d shares a factor with n
         d = d > 0 ? -(d + 2) : -(d - 2);
+        cancel.Check();
     }
     const long q = (1 - d) / 4;
     const ZZ qz = ZZ(q) % n;
     // n + 1 = odd * 2^s; U, V and Q^k over the bits of odd, from the top.
     ZZ odd = n + 1;
-    long s = 0;
-    while (!NTL::IsOdd(odd)) {
-        odd >>= 1;
-        ++s;
-    }
+    // In one step: n + 1 of a rounded huge display ends in hundreds of thousands of zero bits.
+    const long s = NTL::MakeOdd(odd);
     ZZ u(1), v(1), qk = qz, t;
     for (long bit = NTL::NumBits(odd) - 2; bit >= 0; --bit) {
         // k -> 2k: U = U V, V = V^2 - 2 Q^k, Q^2k = (Q^k)^2
@@ -222,11 +220,9 @@ namespace {
 bool BailliePsw(const ZZ& n, long trials, const CancelToken& cancel) {
     if (HasSmallFactor(n, TrialBound(NTL::NumBits(n)), cancel)) return false;
     ZZ d = n - 1;
-    long s = 0;
-    while (!NTL::IsOdd(d)) {
-        d >>= 1;
-        ++s;
-    }
+    // In one step, not a shift per bit: a candidate next to a rounded huge display, such as
+    // 5.38e140133 + 1, has n - 1 ending in hundreds of thousands of zero bits.
+    const long s = NTL::MakeOdd(d);
     if (!MillerRabinRound(n, ZZ(2), d, s, cancel)) return false;
     cancel.Check();
     if (!StrongLucasProbablePrime(n, cancel)) return false;
