@@ -100,7 +100,9 @@ ZZ WholeDigitsToInteger(const char* digits, size_t count) {
         CheckCurrentCancel();
         const size_t low = count / 2;
         ZZ high = WholeDigitsToInteger(digits, count - low);
+        CheckCurrentCancel();
         high *= power(ZZ(10), static_cast<long>(low));
+        CheckCurrentCancel();
         high += WholeDigitsToInteger(digits + count - low, low);
         return high;
     }
@@ -121,10 +123,14 @@ void AppendDigits(std::string& out, const ZZ& n, size_t width) {
         CheckCurrentCancel();
         // n >= 2^(bits - 1) > 10^low, so the high part is never zero.
         const long low = static_cast<long>(digits / 2);
+        const ZZ divisor = power(ZZ(10), low);
+        CheckCurrentCancel();
         ZZ high, rest;
-        NTL::DivRem(high, rest, n, power(ZZ(10), low));
+        NTL::DivRem(high, rest, n, divisor);
         const size_t lowWidth = static_cast<size_t>(low);
+        CheckCurrentCancel();
         AppendDigits(out, high, width > lowWidth ? width - lowWidth : 0);
+        CheckCurrentCancel();
         AppendDigits(out, rest, lowWidth);
         return;
     }

@@ -444,7 +444,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BeforehandCase{"Logarithm", "type:7", ApEvent::Press(1419)},
                     BeforehandCase{"Sine", "type:7", ApEvent::Press(1396)},
                     BeforehandCase{"HyperbolicTangent", "type:1e5", ApEvent::Press(1406)},
-                    BeforehandCase{"Power", "type:7 xʸ type:0.3", ApEvent::Press(1442)}),
+                    BeforehandCase{"Power", "type:7 xʸ type:0.3", ApEvent::Press(1442)},
+                    // The sum's million digits are written in pieces.
+                    BeforehandCase{"MillionDigitSum", "type:1.2345e500000", ApEvent::Press(1415)}),
     [](const testing::TestParamInfo<BeforehandCase>& info) { return info.param.name; });
 
 TEST(ApModelEntryPoint, NotCancelledRunsToTheEnd) {
