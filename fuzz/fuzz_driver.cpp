@@ -1,6 +1,7 @@
 #include "fuzz_driver.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -25,8 +26,11 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMaxEvents = 64;
 // Every event ends within kDeadlineMs or, cancelled kCancelAfterMs after it starts, returns
 // within kCancelGraceMs more with every text as before. All three count the processor time of the
-// thread that runs the event, so that a machine busy with other work does not make findings; a late
-// return counts once it is late again on two fresh runs of the same input.
+// thread that runs the event, so that a machine busy with other work does not make findings. The
+// grace counts only the time the thread spends in its own code: the sanitizer's allocator maps
+// fresh pages for every large block, and in a virtual machine the kernel's faults on them add
+// tens of milliseconds the calculator itself never spends. A late return counts once it is late
+// again on two fresh runs of the same input.
 constexpr int kDeadlineMs = 2000;
 constexpr int kCancelAfterMs = 100;
 constexpr int kCancelGraceMs = 100;
@@ -495,6 +499,27 @@ Clock::duration CpuTime(clockid_t clock) {
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
+// The processor time thread `tid` of this process has spent in its own code, without the
+// kernel's part (to the clock tick, 10 ms).
+Clock::duration UserTime(pid_t tid) {
+    std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return {};
+    // The fields after the name: state (field 3) ... utime (field 14).
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    for (int i = 3; i <= 14; ++i) fields >> field;
+    static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    return std::chrono::microseconds(std::atoll(field.c_str()) * 1000000 / ticksPerSecond);
+}
+
+// What the watchdog saw of an event it cancelled.
+struct CancelMoment {
+    Clock::duration cpu;   // processor time from the event's start to the cancel
+    Clock::duration user;  // the thread's user time at the cancel
+};
+
 // Cancels the running event once it has computed for 100 ms and, should it still run at the
 // deadline, reports the freeze and aborts.
 class Watchdog {
@@ -511,6 +536,7 @@ class Watchdog {
         calculator_ = calculator;
         tokens_ = tokens;
         pthread_getcpuclockid(pthread_self(), &clock_);
+        tid_ = gettid();
         cpuStart_ = CpuTime(clock_);
         wallStart_ = Clock::now();
         cancelledAt_.reset();
@@ -519,8 +545,8 @@ class Watchdog {
         wake_.notify_all();
     }
 
-    // The event's processor time from its start to the cancel, if it was cancelled.
-    std::optional<Clock::duration> Stop() {
+    // When the event was cancelled, if it was.
+    std::optional<CancelMoment> Stop() {
         std::lock_guard<std::mutex> lock(mutex_);
         running_ = false;
         wake_.notify_all();
@@ -543,7 +569,7 @@ class Watchdog {
                 const Clock::duration used = CpuTime(clock_) - cpuStart_;
                 if (!cancelledAt_ && used >= Ms(kCancelAfterMs)) {
                     token_->Cancel();
-                    cancelledAt_ = used;
+                    cancelledAt_ = CancelMoment{used, UserTime(tid_)};
                 }
                 if (used < Ms(kDeadlineMs) && Clock::now() - wallStart_ < Ms(kWaitLimitMs))
                     continue;
@@ -563,9 +589,10 @@ class Watchdog {
     bool running_ = false;
     uint64_t serial_ = 0;
     clockid_t clock_{};
+    pid_t tid_ = 0;
     Clock::duration cpuStart_{};
     Clock::time_point wallStart_;
-    std::optional<Clock::duration> cancelledAt_;
+    std::optional<CancelMoment> cancelledAt_;
     CancelToken* token_ = nullptr;
     const char* calculator_ = "";
     const std::vector<std::string>* tokens_ = nullptr;
@@ -669,34 +696,35 @@ Timed RunTimed(const FuzzCalculator& calculator, ReplayModel& model, const Event
                const std::vector<std::string>& tokens) {
     CancelToken token;
     g_token = &token;
-    clockid_t clock{};
-    pthread_getcpuclockid(pthread_self(), &clock);
-    const Clock::duration startCpu = CpuTime(clock);
     Watchdog::Get().Start(&token, calculator.name, &tokens);
     const ReplayOutcome outcome = RunReplay(model, {event.token});
-    const Clock::duration end = CpuTime(clock);
-    const std::optional<Clock::duration> cancelledAt = Watchdog::Get().Stop();
+    const Clock::duration end = UserTime(gettid());
+    const std::optional<CancelMoment> cancelledAt = Watchdog::Get().Stop();
     g_token = nullptr;
     Timed timed;
     timed.refused = outcome.status != 0;
     timed.cancelled = calculator.lastCancelled && calculator.lastCancelled(model);
-    // The start is Start()'s own reading.
-    if (cancelledAt) timed.afterCancel = end - (startCpu + *cancelledAt);
+    if (cancelledAt) timed.afterCancel = end - cancelledAt->user;
     return timed;
 }
 
 // Whether the cancelled event `last` of `events` returns late again when the input runs anew on
-// a fresh model. A long-running sanitized process now and then spends tens of milliseconds
-// outside the calculator's code (its allocator, the kernel's page work); a return that is
-// really late is late on every run.
+// a fresh model, on a thread of its own, so that it finds the per-thread caches of the big-number
+// routines (pi, logarithms, Bernoulli numbers) as cold as a first run may. A long-running
+// sanitized process now and then spends tens of milliseconds outside the calculator's code (its
+// allocator, a virtual processor waiting for the host); a return that is really late is late on
+// every run.
 bool LateAgain(const FuzzCalculator& calculator, const std::vector<Event>& events, size_t last,
                const std::vector<std::string>& tokens) {
-    const std::unique_ptr<ReplayModel> model = calculator.make();
-    for (size_t i = 0; i <= last; ++i) {
-        const Timed timed = RunTimed(calculator, *model, events[i], tokens);
-        if (i == last) return timed.cancelled && timed.afterCancel > Ms(kCancelGraceMs);
-    }
-    return false;
+    bool late = false;
+    std::thread([&] {
+        const std::unique_ptr<ReplayModel> model = calculator.make();
+        for (size_t i = 0; i <= last; ++i) {
+            const Timed timed = RunTimed(calculator, *model, events[i], tokens);
+            if (i == last) late = timed.cancelled && timed.afterCancel > Ms(kCancelGraceMs);
+        }
+    }).join();
+    return late;
 }
 
 }  // namespace
