@@ -147,6 +147,8 @@ bool ApEngine::ShowCall(const wxString& name, bool wholeArgument) {
         ShowExpression(name + "(" + state.display + ")");
         throw;
     }
+    // Writing the expression of a number of half a million digits takes a while of its own.
+    CheckCurrentCancel();
     return true;
 }
 

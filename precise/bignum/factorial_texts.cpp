@@ -425,7 +425,9 @@ std::string FactorialText(const RR& x, int bits, int digits, const CancelToken& 
 }
 
 ZZ SumToN(const ZZ& n) {
+    CheckCurrentCancel();         // n may have half a million digits
     ZZ half = (n * (n + 1)) / 2;  // n(n + 1) is even, so the division is exact
+    CheckCurrentCancel();
     return n > 0 ? half : ZZ(-half);
 }
 

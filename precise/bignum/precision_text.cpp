@@ -360,7 +360,11 @@ RR ReadWholeNumber(const std::string& t) {
     if (parts.digits.empty() || zeros < 0 || parts.pointExponent > kMaxIntegerDigits)
         return rounded;
     return Guarded([&] {
-        ZZ n = DecimalToInteger(parts.digits) * power(ZZ(10), static_cast<long>(zeros));
+        // 1e500000 is a power of ten of 1.7 million bits: the token is looked at around it.
+        ZZ n = DecimalToInteger(parts.digits);
+        CheckCurrentCancel();
+        n *= power(ZZ(10), static_cast<long>(zeros));
+        CheckCurrentCancel();
         if (parts.negative) NTL::negate(n, n);
         PrecisionScope scope(std::max(NumBits(n), 53L));
         return NTL::conv<RR>(n);
