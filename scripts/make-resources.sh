@@ -79,8 +79,8 @@ for name in numarix StanCalc SciCalc ConvertorCalc BascCalc ApCalc; do
     echo "made $icons/$name.ico ($(identify -format '%w ' "$icons/$name.ico"))"
 done
 
-# The application icon in the desktop's icon theme (hicolor), one PNG per size the theme
-# specification lists for application menus; the installed name is set by the build.
+# The application icon in the desktop's icon theme (hicolor), one PNG per size that
+# application menus ask the theme for; the installed name is set by the build.
 hicolor="$root/packaging/icons/hicolor"
 for size in 16 24 32 48 64 128 256; do
     svg="$src/numarix.svg"
