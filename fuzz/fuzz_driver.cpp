@@ -29,8 +29,8 @@ constexpr int kMaxEvents = 64;
 // thread that runs the event, so that a machine busy with other work does not make findings. The
 // grace counts only the time the thread spends in its own code: the sanitizer's allocator maps
 // fresh pages for every large block, and in a virtual machine the kernel's faults on them add
-// tens of milliseconds the calculator itself never spends. A late return counts once it is late
-// again on two fresh runs of the same input.
+// tens of milliseconds the calculator itself never spends. A late return counts once one of two
+// fresh runs of the same input is late too.
 constexpr int kDeadlineMs = 2000;
 constexpr int kCancelAfterMs = 100;
 constexpr int kCancelGraceMs = 100;
@@ -514,12 +514,6 @@ Clock::duration UserTime(pid_t tid) {
     return std::chrono::microseconds(std::atoll(field.c_str()) * 1000000 / ticksPerSecond);
 }
 
-// What the watchdog saw of an event it cancelled.
-struct CancelMoment {
-    Clock::duration cpu;   // processor time from the event's start to the cancel
-    Clock::duration user;  // the thread's user time at the cancel
-};
-
 // Cancels the running event once it has computed for 100 ms and, should it still run at the
 // deadline, reports the freeze and aborts.
 class Watchdog {
@@ -545,8 +539,8 @@ class Watchdog {
         wake_.notify_all();
     }
 
-    // When the event was cancelled, if it was.
-    std::optional<CancelMoment> Stop() {
+    // The thread's user time when the event was cancelled, if it was.
+    std::optional<Clock::duration> Stop() {
         std::lock_guard<std::mutex> lock(mutex_);
         running_ = false;
         wake_.notify_all();
@@ -569,7 +563,7 @@ class Watchdog {
                 const Clock::duration used = CpuTime(clock_) - cpuStart_;
                 if (!cancelledAt_ && used >= Ms(kCancelAfterMs)) {
                     token_->Cancel();
-                    cancelledAt_ = CancelMoment{used, UserTime(tid_)};
+                    cancelledAt_ = UserTime(tid_);
                 }
                 if (used < Ms(kDeadlineMs) && Clock::now() - wallStart_ < Ms(kWaitLimitMs))
                     continue;
@@ -592,7 +586,7 @@ class Watchdog {
     pid_t tid_ = 0;
     Clock::duration cpuStart_{};
     Clock::time_point wallStart_;
-    std::optional<CancelMoment> cancelledAt_;
+    std::optional<Clock::duration> cancelledAt_;  // the thread's user time at the cancel
     CancelToken* token_ = nullptr;
     const char* calculator_ = "";
     const std::vector<std::string>* tokens_ = nullptr;
@@ -698,13 +692,12 @@ Timed RunTimed(const FuzzCalculator& calculator, ReplayModel& model, const Event
     g_token = &token;
     Watchdog::Get().Start(&token, calculator.name, &tokens);
     const ReplayOutcome outcome = RunReplay(model, {event.token});
-    const Clock::duration end = UserTime(gettid());
-    const std::optional<CancelMoment> cancelledAt = Watchdog::Get().Stop();
+    const std::optional<Clock::duration> cancelledAt = Watchdog::Get().Stop();
     g_token = nullptr;
     Timed timed;
     timed.refused = outcome.status != 0;
     timed.cancelled = calculator.lastCancelled && calculator.lastCancelled(model);
-    if (cancelledAt) timed.afterCancel = end - cancelledAt->user;
+    if (cancelledAt) timed.afterCancel = UserTime(gettid()) - *cancelledAt;
     return timed;
 }
 
@@ -712,8 +705,8 @@ Timed RunTimed(const FuzzCalculator& calculator, ReplayModel& model, const Event
 // a fresh model, on a thread of its own, so that it finds the per-thread caches of the big-number
 // routines (pi, logarithms, Bernoulli numbers) as cold as a first run may. A long-running
 // sanitized process now and then spends tens of milliseconds outside the calculator's code (its
-// allocator, a virtual processor waiting for the host); a return that is really late is late on
-// every run.
+// allocator, a virtual processor waiting for the host) once; a stretch without a look at the token
+// is long on most runs.
 bool LateAgain(const FuzzCalculator& calculator, const std::vector<Event>& events, size_t last,
                const std::vector<std::string>& tokens) {
     bool late = false;
@@ -748,7 +741,7 @@ int RunFuzzInput(const FuzzCalculator& calculator, const uint8_t* data, size_t s
         if (print) std::fprintf(stderr, "%s\n", ReplayLine(calculator.name, tokens).c_str());
         Timed timed = RunTimed(calculator, *model, event, tokens);
         if (timed.cancelled && timed.afterCancel > Ms(kCancelGraceMs) &&
-            !(LateAgain(calculator, events, i, tokens) &&
+            !(LateAgain(calculator, events, i, tokens) ||
               LateAgain(calculator, events, i, tokens))) {
             const auto ms =
                 std::chrono::duration_cast<std::chrono::milliseconds>(timed.afterCancel).count();

@@ -59,3 +59,13 @@ void MaybeWriteSeeds(const FuzzCalculator& calculator);
 bool IsDecimalText(const std::string& text);
 // Whole numbers joined by "*", as the factor tools list them.
 bool IsFactorList(const std::string& text);
+
+// The two functions libFuzzer calls, for a target whose calculator `calculator()` returns.
+#define NUMARIX_FUZZ_ENTRY_POINTS(calculator)                                 \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) {                      \
+        MaybeWriteSeeds(calculator());                                        \
+        return 0;                                                             \
+    }                                                                         \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { \
+        return RunFuzzInput(calculator(), data, size);                        \
+    }

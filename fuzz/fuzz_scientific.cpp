@@ -32,11 +32,4 @@ const FuzzCalculator& Calculator() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    MaybeWriteSeeds(Calculator());
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return RunFuzzInput(Calculator(), data, size);
-}
+NUMARIX_FUZZ_ENTRY_POINTS(Calculator)
