@@ -18,6 +18,8 @@
 #include <sstream>
 #include <thread>
 
+#include "refusal_record.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -740,6 +742,8 @@ int RunFuzzInput(const FuzzCalculator& calculator, const uint8_t* data, size_t s
         tokens.push_back(event.token);
         if (print) std::fprintf(stderr, "%s\n", ReplayLine(calculator.name, tokens).c_str());
         Timed timed = RunTimed(calculator, *model, event, tokens);
+        const std::string refusal = RefusalRecord::Take();
+        if (!refusal.empty()) Report(calculator, tokens, "a refusal no check kept out: " + refusal);
         if (timed.cancelled && timed.afterCancel > Ms(kCancelGraceMs) &&
             !(LateAgain(calculator, events, i, tokens) ||
               LateAgain(calculator, events, i, tokens))) {
