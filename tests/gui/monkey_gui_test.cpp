@@ -1,0 +1,620 @@
+// A monkey on the real windows: random real input events (clicks on any control, keyboard and
+// keypad keys, Alt and the menus, hostile texts pasted through the clipboard, typing into any text
+// field, Escape and Cancel while busy, resizing, closing and reopening from the home window) for a
+// bounded time per calculator, drawn from a seed. After every event: the window answers an X round
+// trip within 100 ms unless it shows its busy state with Cancel, and the busy state ends within
+// 100 ms of Escape or Cancel. A crash or a sanitizer report ends the process; either way the seed
+// and the events so far are printed, with the command line that runs them again.
+//
+//   NUMARIX_MONKEY_SECONDS  seconds per window (default 20)
+//   NUMARIX_MONKEY_SEED     the seed (default: from the clock, printed)
+//   NUMARIX_MONKEY_EVENTS   stop after this many events (to replay a finding's events only)
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gdk/gdkx.h>
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <sanitizer/common_interface_defs.h>
+#include <time.h>
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "harness.h"
+#include "history_window.h"
+#include "home_window.h"
+#include "launchers.h"
+
+namespace {
+
+// How late an answer may be.
+constexpr double kAnswerMs = 100;
+// A late answer counts when the process itself computed that long meanwhile (so a machine busy
+// with other work makes no findings), or when it is this many times late whatever the cause.
+constexpr double kPlainlyLate = 10;
+// No answer at all for this long is a freeze: the reproducer is printed and the process ends.
+constexpr int kFreezeMs = 20000;
+
+double WallMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+long EnvNumber(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+// ---------------------------------------------------------------- the reproducer
+
+// What a finding, a crash or a sanitizer report prints. Kept global: the sanitizers' death
+// callback and the freeze watchdog print it from wherever the process is.
+struct Log {
+    std::mutex mutex;
+    std::string window;  // the test's parameter name
+    uint64_t seed = 0;
+    std::vector<std::string> events;
+    std::atomic<long> progress{0};  // grows with every answered round trip
+    std::atomic<bool> running{false};
+} g_log;
+
+void PrintReproducer(const char* what) {
+    std::lock_guard<std::mutex> lock(g_log.mutex);
+    if (!g_log.running) return;
+    std::fprintf(stderr,
+                 "numarix-monkey: FINDING in the %s window at event %zu: %s\n"
+                 "reproduce: NUMARIX_MONKEY_SEED=%llu NUMARIX_MONKEY_EVENTS=%zu "
+                 "xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' build-fuzz/bin/test_gui_monkey "
+                 "--gtest_filter='*/%s'\nevents:\n",
+                 g_log.window.c_str(), g_log.events.size(), what,
+                 static_cast<unsigned long long>(g_log.seed), g_log.events.size(),
+                 g_log.window.c_str());
+    for (size_t i = 0; i < g_log.events.size(); ++i)
+        std::fprintf(stderr, "  %zu. %s\n", i + 1, g_log.events[i].c_str());
+    std::fflush(stderr);
+}
+
+void OnSanitizerDeath() { PrintReproducer("the process ended (crash or sanitizer report above)"); }
+
+// ---------------------------------------------------------------- X round trips
+
+// The window's answer to a ping: a client message sent to its top-level window from a connection
+// of our own, seen by a GDK filter when the GUI thread's loop reads it. A GUI thread that does not
+// get back to its loop does not answer.
+Atom g_pingAtom = 0;
+std::atomic<long> g_answered{0};
+
+GdkFilterReturn PingFilter(GdkXEvent* native, GdkEvent*, gpointer) {
+    const XEvent* event = static_cast<const XEvent*>(native);
+    if (event->type == ClientMessage && event->xclient.message_type == g_pingAtom) {
+        g_answered = event->xclient.data.l[0];
+        return GDK_FILTER_REMOVE;
+    }
+    return GDK_FILTER_CONTINUE;
+}
+
+Window XWindowOf(wxTopLevelWindow* window) {
+    GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
+    return gdkWindow ? GDK_WINDOW_XID(gdkWindow) : 0;
+}
+
+// Modal dialogs (About, a wxWidgets assertion) run a loop of their own inside the event that
+// opened them: a timer there closes them with a real Escape once they have been up a moment.
+class ModalCloser : public wxEvtHandler {
+  public:
+    explicit ModalCloser(Display* display) : display_(display), timer_(this) {
+        Bind(wxEVT_TIMER, &ModalCloser::OnTick, this);
+        timer_.Start(100);
+    }
+
+  private:
+    void OnTick(wxTimerEvent&) {
+        bool modal = false;
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<wxDialog*>(window);
+            if (dialog && dialog->IsShown() && dialog->IsModal()) modal = true;
+        }
+        ticks_ = modal ? ticks_ + 1 : 0;
+        if (ticks_ < 3) return;
+        const KeyCode escape = XKeysymToKeycode(display_, XK_Escape);
+        XTestFakeKeyEvent(display_, escape, True, CurrentTime);
+        XTestFakeKeyEvent(display_, escape, False, CurrentTime);
+        XFlush(display_);
+        ticks_ = 0;
+    }
+
+    Display* display_;
+    wxTimer timer_;
+    int ticks_ = 0;
+};
+
+// ---------------------------------------------------------------- the monkey
+
+const char* const kHostileTexts[] = {"",
+                                     "0",
+                                     "-",
+                                     "--5",
+                                     "1e9",
+                                     "1e999999999999",
+                                     "-1e-99999",
+                                     "3.14159",
+                                     "1,5",
+                                     " 42 ",
+                                     "+7",
+                                     "0x7FFFFFFFFFFFFFFF",
+                                     "9223372036854775808",
+                                     "-9223372036854775809",
+                                     "18446744073709551616",
+                                     "NaN",
+                                     "inf",
+                                     "-inf",
+                                     "1.0e(4.5e1749)",
+                                     "2*2*3",
+                                     "ERROR: OVERFLOW",
+                                     "12\n34",
+                                     "\t",
+                                     "\xd9\xa1\xd9\xa2\xd9\xa3",              // Arabic-Indic digits
+                                     "\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93",  // full-width digits
+                                     "\xe2\x80\x8f"
+                                     "123",  // a right-to-left mark
+                                     "\xf0\x9f\x92\xa5",
+                                     "%s%n%x",
+                                     "' OR 1=1; --",
+                                     "1e2000",
+                                     "99999",
+                                     "9999",
+                                     "0.000000000000000001",
+                                     "FFFFFFFF",
+                                     "101010",
+                                     "777"};
+
+const int kKeys[] = {WXK_NUMPAD0,
+                     WXK_NUMPAD1,
+                     WXK_NUMPAD2,
+                     WXK_NUMPAD3,
+                     WXK_NUMPAD4,
+                     WXK_NUMPAD5,
+                     WXK_NUMPAD6,
+                     WXK_NUMPAD7,
+                     WXK_NUMPAD8,
+                     WXK_NUMPAD9,
+                     WXK_NUMPAD_ADD,
+                     WXK_NUMPAD_SUBTRACT,
+                     WXK_NUMPAD_MULTIPLY,
+                     WXK_NUMPAD_DIVIDE,
+                     WXK_NUMPAD_DECIMAL,
+                     WXK_NUMPAD_ENTER,
+                     WXK_RETURN,
+                     WXK_BACK,
+                     WXK_DELETE,
+                     WXK_ESCAPE,
+                     WXK_TAB,
+                     WXK_LEFT,
+                     WXK_RIGHT,
+                     WXK_UP,
+                     WXK_DOWN,
+                     WXK_HOME,
+                     WXK_END,
+                     WXK_SPACE,
+                     WXK_F10,
+                     '0',
+                     '1',
+                     '5',
+                     '9',
+                     'a',
+                     'b',
+                     'c',
+                     'd',
+                     'e',
+                     'f',
+                     'x',
+                     '+',
+                     '-',
+                     '.',
+                     ','};
+
+class MonkeyRun {
+  public:
+    explicit MonkeyRun(int launcher)
+        : launcher_(launcher),
+          random_(g_log.seed),
+          display_(XOpenDisplay(nullptr)),
+          closer_(display_) {
+        g_pingAtom = XInternAtom(display_, "NUMARIX_MONKEY_PING", False);
+        gdk_window_add_filter(nullptr, PingFilter, nullptr);
+        // Save Result and the history's Save write into a folder of their own.
+        saveFolder_ = std::filesystem::temp_directory_path() / "numarix-monkey";
+        std::filesystem::create_directories(saveFolder_);
+        SetSavePathPrompt(
+            [this](wxWindow*) { return wxString((saveFolder_ / "saved.txt").string()); });
+    }
+    ~MonkeyRun() {
+        gdk_window_remove_filter(nullptr, PingFilter, nullptr);
+        SetSavePathPrompt(nullptr);
+        XCloseDisplay(display_);
+    }
+
+    void Run(double seconds, long maxEvents) {
+        home_ = new WinHome("NUMARIX");
+        ShowAndSettle(home_);
+        EnsureNumLock();
+        ASSERT_TRUE(Open());
+        const double end = WallMs() + seconds * 1000;
+        while (WallMs() < end && static_cast<long>(g_log.events.size()) < maxEvents) {
+            const std::string finding = Step();
+            if (!finding.empty()) {
+                PrintReproducer(finding.c_str());
+                ADD_FAILURE() << finding;
+                return;
+            }
+        }
+        std::fprintf(stderr, "numarix-monkey: the %s window: seed %llu, %zu events in %.0f s\n",
+                     g_log.window.c_str(), static_cast<unsigned long long>(g_log.seed),
+                     g_log.events.size(), seconds);
+    }
+
+  private:
+    wxTopLevelWindow* Calculator() { return FindFrame(LAUNCHERS[launcher_].title); }
+
+    // Clicks the home window's launcher and waits for the calculator.
+    bool Open() {
+        ClickOn(home_->FindWindow(LAUNCHERS[launcher_].id));
+        if (!WaitFor([this] { return Calculator() != nullptr; }, 5000)) return false;
+        ShowAndSettle(Calculator());
+        return true;
+    }
+
+    size_t Pick(size_t count) {
+        return std::uniform_int_distribution<size_t>(0, count - 1)(random_);
+    }
+    bool Chance(int percent) { return static_cast<int>(Pick(100)) < percent; }
+
+    void Record(const std::string& event) {
+        std::lock_guard<std::mutex> lock(g_log.mutex);
+        g_log.events.push_back(event);
+    }
+
+    // Every control a person can point at: the leaves of the window tree that are shown.
+    static void CollectControls(wxWindow* parent, std::vector<wxWindow*>& out) {
+        for (wxWindow* child : parent->GetChildren()) {
+            if (!child->IsShown() || child->IsTopLevel()) continue;
+            if (child->GetChildren().empty())
+                out.push_back(child);
+            else
+                CollectControls(child, out);
+        }
+    }
+    static std::string Describe(wxWindow* control) {
+        wxString label = control->GetLabel();
+        if (dynamic_cast<wxTextCtrl*>(control)) label = "text field";
+        label.Trim().Trim(false);
+        return std::string(control->GetClassInfo()->GetClassName().utf8_str()) + " \"" +
+               std::string(label.Left(20).utf8_str()) + "\" #" + std::to_string(control->GetId());
+    }
+    wxButton* ShownCancel(wxWindow* frame) {
+        if (!frame) return nullptr;
+        for (wxWindow* child : frame->GetChildren()) {
+            auto* button = dynamic_cast<wxButton*>(child);
+            if (button && button->IsShown() && button->GetLabel() == "Cancel") return button;
+        }
+        return nullptr;
+    }
+
+    void Click(wxWindow* control) {
+        const wxRect rect = control->GetScreenRect();
+        simulator_.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        simulator_.MouseClick();
+    }
+    void Key(int code, int modifiers = 0) { simulator_.Char(code, modifiers); }
+    void Paste(const std::string& text) {
+        if (wxTheClipboard->Open()) {
+            wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+            wxTheClipboard->Close();
+        }
+        Key('v', wxMOD_CONTROL);
+    }
+
+    // One random event on the calculator `frame`, recorded before it is sent.
+    void SendEvent(wxTopLevelWindow* frame) {
+        std::vector<wxWindow*> controls;
+        CollectControls(frame, controls);
+        std::vector<wxTextCtrl*> fields;
+        for (wxWindow* control : controls)
+            if (auto* field = dynamic_cast<wxTextCtrl*>(control); field && field->IsEditable())
+                fields.push_back(field);
+        wxMenuBar* bar =
+            dynamic_cast<wxFrame*>(frame) ? static_cast<wxFrame*>(frame)->GetMenuBar() : nullptr;
+        const size_t kind = Pick(100);
+        if (kind < 35 && !controls.empty()) {
+            wxWindow* control = controls[Pick(controls.size())];
+            Record("click " + Describe(control));
+            Click(control);
+        } else if (kind < 60) {
+            const int code = kKeys[Pick(std::size(kKeys))];
+            const int modifiers = Chance(10) ? wxMOD_SHIFT : 0;
+            Record("key " + std::to_string(code) + (modifiers ? " with Shift" : ""));
+            Key(code, modifiers);
+        } else if (kind < 70 && bar && bar->GetMenuCount() > 0) {
+            SendMenuEvent(bar);
+        } else if (kind < 78) {
+            const std::string text = Pick(8) == 0 ? std::string(Pick(2) ? 20000 : 100000, '9')
+                                                  : kHostileTexts[Pick(std::size(kHostileTexts))];
+            wxTextCtrl* field =
+                !fields.empty() && Chance(60) ? fields[Pick(fields.size())] : nullptr;
+            Record("paste " + Quoted(text) + (field ? " into " + Describe(field) : ""));
+            if (field) Click(field);
+            Paste(text);
+        } else if (kind < 86 && !fields.empty()) {
+            wxTextCtrl* field = fields[Pick(fields.size())];
+            const char* const typed[] = {"9999",
+                                         "99999",
+                                         "0",
+                                         "1",
+                                         "53",
+                                         "350",
+                                         "12.5",
+                                         "abc",
+                                         "1e9",
+                                         "-5",
+                                         "7777777777777777777777"};
+            const std::string text = typed[Pick(std::size(typed))];
+            Record("type " + Quoted(text) + " into " + Describe(field));
+            Click(field);
+            Key('a', wxMOD_CONTROL);
+            simulator_.Text(text.c_str());
+        } else if (kind < 92) {
+            if (wxButton* cancel = ShownCancel(frame)) {
+                Record("click Cancel");
+                Click(cancel);
+            } else {
+                Record("key Escape");
+                Key(WXK_ESCAPE);
+            }
+        } else if (kind < 96) {
+            const int width = 80 + static_cast<int>(Pick(1200));
+            const int height = 80 + static_cast<int>(Pick(900));
+            Record("resize to " + std::to_string(width) + "x" + std::to_string(height));
+            // As a window manager asks it.
+            XMoveResizeWindow(display_, XWindowOf(frame), 0, 0, width, height);
+            XFlush(display_);
+        } else if (kind < 98) {
+            Record("Ctrl+C");
+            Key('c', wxMOD_CONTROL);
+        } else {
+            Record("close the window, then reopen it from the home window");
+            RequestClose(frame);
+        }
+    }
+
+    // Alt and a menu's letter, a walk through the menus, then Return or Escape.
+    void SendMenuEvent(wxMenuBar* bar) {
+        std::vector<char> letters;
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+            const wxString label = bar->GetMenuLabel(i);
+            const int amp = label.Find('&');
+            if (amp != wxNOT_FOUND && amp + 1 < static_cast<int>(label.length()))
+                letters.push_back(static_cast<char>(wxTolower(label[amp + 1])));
+        }
+        if (letters.empty()) return;
+        const char letter = letters[Pick(letters.size())];
+        const int across = static_cast<int>(Pick(5)) - 2, down = static_cast<int>(Pick(12));
+        const bool submenu = Chance(40);
+        const int subDown = static_cast<int>(Pick(8));
+        const bool choose = Chance(85);
+        Record(std::string("menu Alt+") + letter + ", " + std::to_string(across) + " across, " +
+               std::to_string(down) + " down" +
+               (submenu ? ", into the submenu, " + std::to_string(subDown) + " down" : "") +
+               (choose ? ", Return" : ", Escape"));
+        Key(letter, wxMOD_ALT);
+        Settle(120);  // the menu appears
+        for (int i = 0; i < std::abs(across); ++i) Key(across < 0 ? WXK_LEFT : WXK_RIGHT);
+        for (int i = 0; i < down; ++i) Key(WXK_DOWN);
+        if (submenu) {
+            Key(WXK_RIGHT);
+            Settle(80);
+            for (int i = 0; i < subDown; ++i) Key(WXK_DOWN);
+        }
+        if (choose) {
+            Key(WXK_RETURN);
+        } else {
+            for (int i = 0; i < 3; ++i) Key(WXK_ESCAPE);
+        }
+    }
+
+    static std::string Quoted(const std::string& text) {
+        std::string out = "\"";
+        for (char c : text.size() > 40 ? text.substr(0, 20) + "..." : text) {
+            if (c == '\n')
+                out += "\\n";
+            else if (c == '\t')
+                out += "\\t";
+            else
+                out += c;
+        }
+        out += "\"";
+        if (text.size() > 40) out += " (" + std::to_string(text.size()) + " bytes)";
+        return out;
+    }
+
+    // Handles events for about `ms` milliseconds.
+    static void Settle(int ms) {
+        const double end = WallMs() + ms;
+        do {
+            wxTheApp->ProcessPendingEvents();
+            while (wxTheApp->Pending()) wxTheApp->Dispatch();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } while (WallMs() < end);
+        wxTheApp->ProcessIdle();
+    }
+
+    struct Answer {
+        double wallMs = 0, cpuMs = 0;
+        bool late() const {
+            return wallMs > kAnswerMs && (cpuMs > kAnswerMs || wallMs > kPlainlyLate * kAnswerMs);
+        }
+    };
+    // Pings `frame` and handles events until it answered; the time counts from `startWall`.
+    Answer RoundTrip(wxTopLevelWindow* frame, double startWall, double startCpu) {
+        XSync(display_, False);
+        const long serial = ++serial_;
+        XEvent ping = {};
+        ping.xclient.type = ClientMessage;
+        ping.xclient.window = XWindowOf(frame);
+        ping.xclient.message_type = g_pingAtom;
+        ping.xclient.format = 32;
+        ping.xclient.data.l[0] = serial;
+        XSendEvent(display_, ping.xclient.window, False, NoEventMask, &ping);
+        XFlush(display_);
+        while (g_answered < serial) {
+            wxTheApp->ProcessPendingEvents();
+            if (wxTheApp->Pending())
+                wxTheApp->Dispatch();
+            else
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ++g_log.progress;
+        return {WallMs() - startWall, ProcessCpuMs() - startCpu};
+    }
+
+    // One event and its checks; what went wrong, or "".
+    std::string Step() {
+        wxTopLevelWindow* frame = Calculator();
+        if (!frame) return "the calculator window is gone";
+        const bool busyBefore = ShownCancel(frame) != nullptr;
+        const size_t first = g_log.events.size();
+        const double startWall = WallMs(), startCpu = ProcessCpuMs();
+        SendEvent(frame);
+        if (g_log.events.size() == first) return "";
+        const std::string& event = g_log.events.back();
+        const bool cancelling = event == "click Cancel" || event == "key Escape";
+
+        // The frame may be gone (closed, or Exit): ask the home window then.
+        wxTopLevelWindow* now = Calculator();
+        const Answer answer = RoundTrip(now ? now : home_, startWall, startCpu);
+        now = Calculator();
+        if (answer.late() && !(now && ShownCancel(now)))
+            return "no answer to an X round trip for " + std::to_string(answer.wallMs) +
+                   " ms (the process computed " + std::to_string(answer.cpuMs) + " ms)";
+
+        if (busyBefore && cancelling && now == frame) {
+            const double wall = WallMs(), cpu = ProcessCpuMs();
+            WaitFor([this, frame] { return Calculator() != frame || !ShownCancel(frame); },
+                    kFreezeMs);
+            const Answer stop{WallMs() - wall, ProcessCpuMs() - cpu};
+            if (ShownCancel(frame)) return "the busy state did not end after a cancel";
+            if (stop.late())
+                return "the busy state ended " + std::to_string(stop.wallMs) +
+                       " ms after the cancel (the process computed " + std::to_string(stop.cpuMs) +
+                       " ms)";
+        }
+        Settle(15);
+        // Windows opened by the event (history windows) are closed again; the calculator gets
+        // the keyboard back.
+        bool closedOthers = false;
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* other = dynamic_cast<wxTopLevelWindow*>(window);
+            if (other && other != home_ && other != Calculator() && other->IsShown() &&
+                !dynamic_cast<wxDialog*>(other) && !wxTheApp->IsScheduledForDestruction(other)) {
+                RequestClose(other);
+                closedOthers = true;
+            }
+        }
+        if (closedOthers && Calculator()) Calculator()->Raise();
+        if (!Calculator()) {
+            if (!WaitFor([this] { return home_->IsShown(); }, 3000))
+                return "the home window did not come back after the calculator closed";
+            if (!Open()) return "the home window's launcher opened no calculator";
+        }
+        return "";
+    }
+
+    int launcher_;
+    std::mt19937_64 random_;
+    Display* display_;
+    ModalCloser closer_;
+    wxUIActionSimulator simulator_;
+    WinHome* home_ = nullptr;
+    long serial_ = 0;
+    std::filesystem::path saveFolder_;
+};
+
+// Prints the reproducer and ends the process when no round trip has been answered for a while.
+void WatchForFreezes() {
+    std::thread([] {
+        long seen = -1;
+        double since = WallMs();
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const long progress = g_log.progress;
+            if (progress != seen || !g_log.running) {
+                seen = progress;
+                since = WallMs();
+            } else if (WallMs() - since > kFreezeMs) {
+                PrintReproducer("the window froze: no answer for 20 s");
+                std::_Exit(3);
+            }
+        }
+    }).detach();
+}
+
+class Monkey : public testing::TestWithParam<int> {
+  protected:
+    void TearDown() override {
+        g_log.running = false;
+        for (wxWindow* window : wxTopLevelWindows) window->Destroy();
+        Pump(100);
+    }
+};
+
+TEST_P(Monkey, RandomRealInput) {
+    static const bool once = [] {
+        __sanitizer_set_death_callback(OnSanitizerDeath);
+        std::set_terminate([] {
+            PrintReproducer("an exception ended the program");
+            std::abort();
+        });
+        WatchForFreezes();
+        return true;
+    }();
+    (void)once;
+    {
+        std::lock_guard<std::mutex> lock(g_log.mutex);
+        g_log.window = LAUNCHERS[GetParam()].caption;
+        g_log.seed = static_cast<uint64_t>(EnvNumber(
+            "NUMARIX_MONKEY_SEED", static_cast<long>(std::random_device()() & 0x7FFFFFFF)));
+        g_log.events.clear();
+        g_log.running = true;
+    }
+    MonkeyRun run(GetParam());
+    run.Run(static_cast<double>(EnvNumber("NUMARIX_MONKEY_SECONDS", 20)),
+            EnvNumber("NUMARIX_MONKEY_EVENTS", 1L << 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Monkey, testing::Range(0, 5),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(LAUNCHERS[info.param].caption);
+                         });
+
+}  // namespace
