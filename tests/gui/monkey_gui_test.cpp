@@ -9,12 +9,7 @@
 //   NUMARIX_MONKEY_SECONDS  seconds per window (default 20)
 //   NUMARIX_MONKEY_SEED     the seed (default: from the clock, printed)
 //   NUMARIX_MONKEY_EVENTS   stop after this many events (to replay a finding's events only)
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
-#include <gdk/gdkx.h>
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <sanitizer/common_interface_defs.h>
 #include <time.h>
 #include <wx/app.h>
@@ -40,6 +35,7 @@
 #include "history_window.h"
 #include "home_window.h"
 #include "launchers.h"
+#include "monkey_x.h"
 
 namespace {
 
@@ -100,31 +96,11 @@ void OnSanitizerDeath() { PrintReproducer("the process ended (crash or sanitizer
 
 // ---------------------------------------------------------------- X round trips
 
-// The window's answer to a ping: a client message sent to its top-level window from a connection
-// of our own, seen by a GDK filter when the GUI thread's loop reads it. A GUI thread that does not
-// get back to its loop does not answer.
-Atom g_pingAtom = 0;
-std::atomic<long> g_answered{0};
-
-GdkFilterReturn PingFilter(GdkXEvent* native, GdkEvent*, gpointer) {
-    const XEvent* event = static_cast<const XEvent*>(native);
-    if (event->type == ClientMessage && event->xclient.message_type == g_pingAtom) {
-        g_answered = event->xclient.data.l[0];
-        return GDK_FILTER_REMOVE;
-    }
-    return GDK_FILTER_CONTINUE;
-}
-
-Window XWindowOf(wxTopLevelWindow* window) {
-    GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
-    return gdkWindow ? GDK_WINDOW_XID(gdkWindow) : 0;
-}
-
 // Modal dialogs (About, a wxWidgets assertion) run a loop of their own inside the event that
 // opened them: a timer there closes them with a real Escape once they have been up a moment.
 class ModalCloser : public wxEvtHandler {
   public:
-    explicit ModalCloser(Display* display) : display_(display), timer_(this) {
+    explicit ModalCloser(MonkeyX& x) : x_(x), timer_(this) {
         Bind(wxEVT_TIMER, &ModalCloser::OnTick, this);
         timer_.Start(100);
     }
@@ -138,14 +114,11 @@ class ModalCloser : public wxEvtHandler {
         }
         ticks_ = modal ? ticks_ + 1 : 0;
         if (ticks_ < 3) return;
-        const KeyCode escape = XKeysymToKeycode(display_, XK_Escape);
-        XTestFakeKeyEvent(display_, escape, True, CurrentTime);
-        XTestFakeKeyEvent(display_, escape, False, CurrentTime);
-        XFlush(display_);
+        x_.PressEscape();
         ticks_ = 0;
     }
 
-    Display* display_;
+    MonkeyX& x_;
     wxTimer timer_;
     int ticks_ = 0;
 };
@@ -177,8 +150,7 @@ const char* const kHostileTexts[] = {"",
                                      "\t",
                                      "\xd9\xa1\xd9\xa2\xd9\xa3",              // Arabic-Indic digits
                                      "\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93",  // full-width digits
-                                     "\xe2\x80\x8f"
-                                     "123",  // a right-to-left mark
+                                     "\xe2\x80\x8f\x31\x32\x33",  // a right-to-left mark, then 123
                                      "\xf0\x9f\x92\xa5",
                                      "%s%n%x",
                                      "' OR 1=1; --",
@@ -237,24 +209,14 @@ const int kKeys[] = {WXK_NUMPAD0,
 
 class MonkeyRun {
   public:
-    explicit MonkeyRun(int launcher)
-        : launcher_(launcher),
-          random_(g_log.seed),
-          display_(XOpenDisplay(nullptr)),
-          closer_(display_) {
-        g_pingAtom = XInternAtom(display_, "NUMARIX_MONKEY_PING", False);
-        gdk_window_add_filter(nullptr, PingFilter, nullptr);
+    explicit MonkeyRun(int launcher) : launcher_(launcher), random_(g_log.seed), closer_(x_) {
         // Save Result and the history's Save write into a folder of their own.
         saveFolder_ = std::filesystem::temp_directory_path() / "numarix-monkey";
         std::filesystem::create_directories(saveFolder_);
         SetSavePathPrompt(
             [this](wxWindow*) { return wxString((saveFolder_ / "saved.txt").string()); });
     }
-    ~MonkeyRun() {
-        gdk_window_remove_filter(nullptr, PingFilter, nullptr);
-        SetSavePathPrompt(nullptr);
-        XCloseDisplay(display_);
-    }
+    ~MonkeyRun() { SetSavePathPrompt(nullptr); }
 
     void Run(double seconds, long maxEvents) {
         home_ = new WinHome("NUMARIX");
@@ -310,7 +272,7 @@ class MonkeyRun {
         wxString label = control->GetLabel();
         if (dynamic_cast<wxTextCtrl*>(control)) label = "text field";
         label.Trim().Trim(false);
-        return std::string(control->GetClassInfo()->GetClassName().utf8_str()) + " \"" +
+        return std::string(wxString(control->GetClassInfo()->GetClassName()).utf8_str()) + " \"" +
                std::string(label.Left(20).utf8_str()) + "\" #" + std::to_string(control->GetId());
     }
     wxButton* ShownCancel(wxWindow* frame) {
@@ -322,12 +284,31 @@ class MonkeyRun {
         return nullptr;
     }
 
+    // Each real input is one event of the checks: it is sent, then the window is pinged, and the
+    // answer must come in time unless the window shows its busy state.
+    template <class Input>
+    void Measured(Input input) {
+        const double wall = WallMs(), cpu = ProcessCpuMs();
+        input();
+        wxTopLevelWindow* frame = Calculator();
+        // The frame may be gone (closed, or Exit): the home window answers then.
+        const Answer answer = RoundTrip(frame ? frame : home_, wall, cpu);
+        frame = Calculator();
+        if (answer.late() && !(frame && ShownCancel(frame)) && finding_.empty())
+            finding_ = "no answer to an X round trip for " + std::to_string(answer.wallMs) +
+                       " ms (the process computed " + std::to_string(answer.cpuMs) + " ms)";
+    }
     void Click(wxWindow* control) {
         const wxRect rect = control->GetScreenRect();
         simulator_.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
-        simulator_.MouseClick();
+        Measured([this] { simulator_.MouseClick(); });
     }
-    void Key(int code, int modifiers = 0) { simulator_.Char(code, modifiers); }
+    void Key(int code, int modifiers = 0) {
+        Measured([&] { simulator_.Char(code, modifiers); });
+    }
+    void Type(const std::string& text) {
+        for (char c : text) Key(c);
+    }
     void Paste(const std::string& text) {
         if (wxTheClipboard->Open()) {
             wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
@@ -383,7 +364,7 @@ class MonkeyRun {
             Record("type " + Quoted(text) + " into " + Describe(field));
             Click(field);
             Key('a', wxMOD_CONTROL);
-            simulator_.Text(text.c_str());
+            Type(text);
         } else if (kind < 92) {
             if (wxButton* cancel = ShownCancel(frame)) {
                 Record("click Cancel");
@@ -397,14 +378,13 @@ class MonkeyRun {
             const int height = 80 + static_cast<int>(Pick(900));
             Record("resize to " + std::to_string(width) + "x" + std::to_string(height));
             // As a window manager asks it.
-            XMoveResizeWindow(display_, XWindowOf(frame), 0, 0, width, height);
-            XFlush(display_);
+            Measured([&] { x_.MoveResize(frame, 0, 0, width, height); });
         } else if (kind < 98) {
             Record("Ctrl+C");
             Key('c', wxMOD_CONTROL);
         } else {
             Record("close the window, then reopen it from the home window");
-            RequestClose(frame);
+            Measured([&] { RequestClose(frame); });
         }
     }
 
@@ -477,17 +457,9 @@ class MonkeyRun {
     };
     // Pings `frame` and handles events until it answered; the time counts from `startWall`.
     Answer RoundTrip(wxTopLevelWindow* frame, double startWall, double startCpu) {
-        XSync(display_, False);
         const long serial = ++serial_;
-        XEvent ping = {};
-        ping.xclient.type = ClientMessage;
-        ping.xclient.window = XWindowOf(frame);
-        ping.xclient.message_type = g_pingAtom;
-        ping.xclient.format = 32;
-        ping.xclient.data.l[0] = serial;
-        XSendEvent(display_, ping.xclient.window, False, NoEventMask, &ping);
-        XFlush(display_);
-        while (g_answered < serial) {
+        x_.Ping(frame, serial);
+        while (MonkeyX::Answered() < serial) {
             wxTheApp->ProcessPendingEvents();
             if (wxTheApp->Pending())
                 wxTheApp->Dispatch();
@@ -504,19 +476,13 @@ class MonkeyRun {
         if (!frame) return "the calculator window is gone";
         const bool busyBefore = ShownCancel(frame) != nullptr;
         const size_t first = g_log.events.size();
-        const double startWall = WallMs(), startCpu = ProcessCpuMs();
+        finding_.clear();
         SendEvent(frame);
         if (g_log.events.size() == first) return "";
+        if (!finding_.empty()) return finding_;
         const std::string& event = g_log.events.back();
         const bool cancelling = event == "click Cancel" || event == "key Escape";
-
-        // The frame may be gone (closed, or Exit): ask the home window then.
         wxTopLevelWindow* now = Calculator();
-        const Answer answer = RoundTrip(now ? now : home_, startWall, startCpu);
-        now = Calculator();
-        if (answer.late() && !(now && ShownCancel(now)))
-            return "no answer to an X round trip for " + std::to_string(answer.wallMs) +
-                   " ms (the process computed " + std::to_string(answer.cpuMs) + " ms)";
 
         if (busyBefore && cancelling && now == frame) {
             const double wall = WallMs(), cpu = ProcessCpuMs();
@@ -552,11 +518,12 @@ class MonkeyRun {
 
     int launcher_;
     std::mt19937_64 random_;
-    Display* display_;
+    MonkeyX x_;
     ModalCloser closer_;
     wxUIActionSimulator simulator_;
     WinHome* home_ = nullptr;
     long serial_ = 0;
+    std::string finding_;  // of the event now sent
     std::filesystem::path saveFolder_;
 };
 
