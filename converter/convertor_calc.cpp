@@ -148,8 +148,15 @@ wxString ConvertorCalc::CopiedText() const {
     return model_.UpperIsInput() ? model_.UpperText() : model_.LowerText();
 }
 
-// Each character goes in as the keypad key that types it, so the model's own limits apply.
+// Each character goes in as the keypad key that types it, so the model's own limits apply. Text
+// longer than any field holds is refused whole at once, as the other windows refuse a paste
+// beyond their typing limit, rather than typed key by key to a bell for every digit too many.
 void ConvertorCalc::PasteText(const wxString& text) {
+    constexpr size_t LONGEST_FIELD_TEXT = 20;
+    if (text.length() > LONGEST_FIELD_TEXT) {
+        wxBell();
+        return;
+    }
     std::vector<int> codes;
     for (const wxUniChar c : text) {
         if (c >= '0' && c <= '9')
