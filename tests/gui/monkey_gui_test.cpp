@@ -9,8 +9,8 @@
 //   NUMARIX_MONKEY_SECONDS  seconds per window (default 20)
 //   NUMARIX_MONKEY_SEED     the seed (default: from the clock, printed)
 //   NUMARIX_MONKEY_EVENTS   stop after this many events (to replay a finding's events only)
+//   NUMARIX_MONKEY_SLOW_MS  print every answer slower than this, late or not
 #include <gtest/gtest.h>
-#include <sanitizer/common_interface_defs.h>
 #include <time.h>
 #include <wx/app.h>
 #include <wx/clipbrd.h>
@@ -37,6 +37,9 @@
 #include "launchers.h"
 #include "monkey_x.h"
 
+// Present in the sanitizer builds only.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
 namespace {
 
 // How late an answer may be.
@@ -44,6 +47,21 @@ constexpr double kAnswerMs = 100;
 // A late answer counts when the process itself computed that long meanwhile (so a machine busy
 // with other work makes no findings), or when it is this many times late whatever the cause.
 constexpr double kPlainlyLate = 10;
+// How much slower the sanitizer build computes than the program people run: its computing time
+// is divided by this before it is held against kAnswerMs (opening the About box takes 85 ms of
+// processor time in the plain build and 110 ms in this one; a pasted 100,000-digit number, 12 ms
+// and 37 ms).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSlowdown = 2;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double kSlowdown = 2;
+#else
+constexpr double kSlowdown = 1;
+#endif
+#else
+constexpr double kSlowdown = 1;
+#endif
 // No answer at all for this long is a freeze: the reproducer is printed and the process ends.
 constexpr int kFreezeMs = 20000;
 
@@ -293,6 +311,10 @@ class MonkeyRun {
         wxTopLevelWindow* frame = Calculator();
         // The frame may be gone (closed, or Exit): the home window answers then.
         const Answer answer = RoundTrip(frame ? frame : home_, wall, cpu);
+        if (answer.wallMs > slowMs_ && !g_log.events.empty())
+            std::fprintf(stderr, "numarix-monkey: %.0f ms (process %.0f ms) at event %zu: %s\n",
+                         answer.wallMs, answer.cpuMs, g_log.events.size(),
+                         g_log.events.back().c_str());
         frame = Calculator();
         if (answer.late() && !(frame && ShownCancel(frame)) && finding_.empty())
             finding_ = "no answer to an X round trip for " + std::to_string(answer.wallMs) +
@@ -452,7 +474,8 @@ class MonkeyRun {
     struct Answer {
         double wallMs = 0, cpuMs = 0;
         bool late() const {
-            return wallMs > kAnswerMs && (cpuMs > kAnswerMs || wallMs > kPlainlyLate * kAnswerMs);
+            return wallMs > kAnswerMs &&
+                   (cpuMs / kSlowdown > kAnswerMs || wallMs > kPlainlyLate * kAnswerMs);
         }
     };
     // Pings `frame` and handles events until it answered; the time counts from `startWall`.
@@ -524,6 +547,8 @@ class MonkeyRun {
     WinHome* home_ = nullptr;
     long serial_ = 0;
     std::string finding_;  // of the event now sent
+    // Answers slower than this are printed (to see where the time goes).
+    const double slowMs_ = static_cast<double>(EnvNumber("NUMARIX_MONKEY_SLOW_MS", 1L << 30));
     std::filesystem::path saveFolder_;
 };
 
@@ -557,7 +582,7 @@ class Monkey : public testing::TestWithParam<int> {
 
 TEST_P(Monkey, RandomRealInput) {
     static const bool once = [] {
-        __sanitizer_set_death_callback(OnSanitizerDeath);
+        if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(OnSanitizerDeath);
         std::set_terminate([] {
             PrintReproducer("an exception ended the program");
             std::abort();
