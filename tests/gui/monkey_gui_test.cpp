@@ -250,9 +250,12 @@ class MonkeyRun {
                 return;
             }
         }
-        std::fprintf(stderr, "numarix-monkey: the %s window: seed %llu, %zu events in %.0f s\n",
-                     g_log.window.c_str(), static_cast<unsigned long long>(g_log.seed),
-                     g_log.events.size(), seconds);
+        std::fprintf(
+            stderr,
+            "numarix-monkey: the %s window: seed %llu, %zu events in %.0f s, %d while busy, "
+            "%d of them Escape or Cancel\n",
+            g_log.window.c_str(), static_cast<unsigned long long>(g_log.seed), g_log.events.size(),
+            seconds, busyEvents_, cancelChecks_);
     }
 
   private:
@@ -359,8 +362,9 @@ class MonkeyRun {
             const int modifiers = Chance(10) ? wxMOD_SHIFT : 0;
             Record("key " + std::to_string(code) + (modifiers ? " with Shift" : ""));
             Key(code, modifiers);
-        } else if (kind < 70 && bar && bar->GetMenuCount() > 0) {
+        } else if (kind < 68 && bar && bar->GetMenuCount() > 0) {
             SendMenuEvent(bar);
+        } else if (kind < 71 && SendLongCommand(bar)) {
         } else if (kind < 78) {
             const std::string text = Pick(8) == 0 ? std::string(Pick(2) ? 20000 : 100000, '9')
                                                   : kHostileTexts[Pick(std::size(kHostileTexts))];
@@ -410,39 +414,74 @@ class MonkeyRun {
         }
     }
 
-    // Alt and a menu's letter, a walk through the menus, then Return or Escape.
-    void SendMenuEvent(wxMenuBar* bar) {
-        std::vector<char> letters;
-        for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+    // Items a person reaches with the arrow keys: separators are skipped.
+    static std::vector<wxMenuItem*> Reachable(wxMenu* menu) {
+        std::vector<wxMenuItem*> items;
+        for (wxMenuItem* item : menu->GetMenuItems())
+            if (!item->IsSeparator()) items.push_back(item);
+        return items;
+    }
+
+    // A menu item chosen from the keyboard: Alt and the letter of the first menu that has one
+    // (menus open on their first item), the arrows across to the menu (Misc has no letter) and
+    // down to the item, into its submenu if it has one, then Return; now and then Escape instead.
+    // `menuIndex` < 0 picks any menu.
+    void SendMenuEvent(wxMenuBar* bar, int menuIndex = -1) {
+        int lettered = -1;
+        char letter = 0;
+        for (size_t i = 0; i < bar->GetMenuCount() && lettered < 0; ++i) {
             const wxString label = bar->GetMenuLabel(i);
             const int amp = label.Find('&');
-            if (amp != wxNOT_FOUND && amp + 1 < static_cast<int>(label.length()))
-                letters.push_back(static_cast<char>(wxTolower(label[amp + 1])));
+            if (amp != wxNOT_FOUND && amp + 1 < static_cast<int>(label.length())) {
+                lettered = static_cast<int>(i);
+                letter = static_cast<char>(wxTolower(label[amp + 1]));
+            }
         }
-        if (letters.empty()) return;
-        const char letter = letters[Pick(letters.size())];
-        const int across = static_cast<int>(Pick(5)) - 2, down = static_cast<int>(Pick(12));
-        const bool submenu = Chance(40);
-        const int subDown = static_cast<int>(Pick(8));
-        const bool choose = Chance(85);
-        Record(std::string("menu Alt+") + letter + ", " + std::to_string(across) + " across, " +
-               std::to_string(down) + " down" +
-               (submenu ? ", into the submenu, " + std::to_string(subDown) + " down" : "") +
-               (choose ? ", Return" : ", Escape"));
+        if (lettered < 0) return;
+        const int menu = menuIndex >= 0 ? menuIndex : static_cast<int>(Pick(bar->GetMenuCount()));
+        const std::vector<wxMenuItem*> items = Reachable(bar->GetMenu(menu));
+        if (items.empty()) return;
+        const size_t down = Pick(items.size());
+        wxMenuItem* item = items[down];
+        std::vector<wxMenuItem*> subItems;
+        size_t subDown = 0;
+        if (item->GetSubMenu()) {
+            subItems = Reachable(item->GetSubMenu());
+            if (!subItems.empty()) subDown = Pick(subItems.size());
+        }
+        const bool choose = Chance(90);
+        std::string what = std::string(bar->GetMenuLabelText(menu).utf8_str()) + " > " +
+                           std::string(item->GetItemLabelText().utf8_str());
+        if (!subItems.empty())
+            what += " > " + std::string(subItems[subDown]->GetItemLabelText().utf8_str());
+        Record("menu " + what + (choose ? "" : ", then Escape"));
         Key(letter, wxMOD_ALT);
-        Settle(120);  // the menu appears
-        for (int i = 0; i < std::abs(across); ++i) Key(across < 0 ? WXK_LEFT : WXK_RIGHT);
-        for (int i = 0; i < down; ++i) Key(WXK_DOWN);
-        if (submenu) {
-            Key(WXK_RIGHT);
-            Settle(80);
-            for (int i = 0; i < subDown; ++i) Key(WXK_DOWN);
+        Settle(100);  // the menu appears
+        for (int i = 0; i < std::abs(menu - lettered); ++i)
+            Key(menu > lettered ? WXK_RIGHT : WXK_LEFT);
+        for (size_t i = 0; i < down; ++i) Key(WXK_DOWN);
+        if (!subItems.empty()) {
+            Key(WXK_RETURN);
+            Settle(100);  // the submenu appears, on its first item
+            for (size_t i = 0; i < subDown; ++i) Key(WXK_DOWN);
         }
         if (choose) {
             Key(WXK_RETURN);
         } else {
             for (int i = 0; i < 3; ++i) Key(WXK_ESCAPE);
         }
+    }
+
+    // Work that takes seconds: a number of 2,000 digits pasted, then a number tool of the Misc
+    // menu on it (Next Prime, Find All Factors, ...), where a window has that menu.
+    bool SendLongCommand(wxMenuBar* bar) {
+        if (!bar) return false;
+        const int misc = bar->FindMenu("Misc");
+        if (misc == wxNOT_FOUND) return false;
+        Record("paste a number of 2000 digits");
+        Paste("1" + std::string(1998, '0') + "1");
+        SendMenuEvent(bar, misc);
+        return true;
     }
 
     static std::string Quoted(const std::string& text) {
@@ -507,7 +546,9 @@ class MonkeyRun {
         const bool cancelling = event == "click Cancel" || event == "key Escape";
         wxTopLevelWindow* now = Calculator();
 
+        if (busyBefore) ++busyEvents_;
         if (busyBefore && cancelling && now == frame) {
+            ++cancelChecks_;
             const double wall = WallMs(), cpu = ProcessCpuMs();
             WaitFor([this, frame] { return Calculator() != frame || !ShownCancel(frame); },
                     kFreezeMs);
@@ -546,7 +587,8 @@ class MonkeyRun {
     wxUIActionSimulator simulator_;
     WinHome* home_ = nullptr;
     long serial_ = 0;
-    std::string finding_;  // of the event now sent
+    int busyEvents_ = 0, cancelChecks_ = 0;  // events sent while busy; of them Escape or Cancel
+    std::string finding_;                    // of the event now sent
     // Answers slower than this are printed (to see where the time goes).
     const double slowMs_ = static_cast<double>(EnvNumber("NUMARIX_MONKEY_SLOW_MS", 1L << 30));
     std::filesystem::path saveFolder_;
