@@ -353,7 +353,15 @@ class MonkeyRun {
         wxMenuBar* bar =
             dynamic_cast<wxFrame*>(frame) ? static_cast<wxFrame*>(frame)->GetMenuBar() : nullptr;
         const size_t kind = Pick(100);
-        if (kind < 35 && !controls.empty()) {
+        // While busy, Escape and Cancel come often, so their checks are made.
+        wxButton* cancel = ShownCancel(frame);
+        if (cancel && Chance(40)) {
+            Record(Chance(50) ? "click Cancel" : "key Escape");
+            if (g_log.events.back() == "click Cancel")
+                Click(cancel);
+            else
+                Key(WXK_ESCAPE);
+        } else if (kind < 35 && !controls.empty()) {
             wxWindow* control = controls[Pick(controls.size())];
             Record("click " + Describe(control));
             Click(control);
@@ -362,9 +370,9 @@ class MonkeyRun {
             const int modifiers = Chance(10) ? wxMOD_SHIFT : 0;
             Record("key " + std::to_string(code) + (modifiers ? " with Shift" : ""));
             Key(code, modifiers);
-        } else if (kind < 68 && bar && bar->GetMenuCount() > 0) {
+        } else if (kind < 66 && bar && bar->GetMenuCount() > 0) {
             SendMenuEvent(bar);
-        } else if (kind < 71 && SendLongCommand(bar)) {
+        } else if (kind < 71 && SendLongCommand(frame, bar)) {
         } else if (kind < 78) {
             const std::string text = Pick(8) == 0 ? std::string(Pick(2) ? 20000 : 100000, '9')
                                                   : kHostileTexts[Pick(std::size(kHostileTexts))];
@@ -392,7 +400,7 @@ class MonkeyRun {
             Key('a', wxMOD_CONTROL);
             Type(text);
         } else if (kind < 92) {
-            if (wxButton* cancel = ShownCancel(frame)) {
+            if (cancel) {
                 Record("click Cancel");
                 Click(cancel);
             } else {
@@ -423,7 +431,7 @@ class MonkeyRun {
     }
 
     // A menu item chosen from the keyboard: Alt and the letter of the first menu that has one
-    // (menus open on their first item), the arrows across to the menu (Misc has no letter) and
+    // (menus open on their first item), Left across to the menu (Misc has no letter) and
     // down to the item, into its submenu if it has one, then Return; now and then Escape instead.
     // `menuIndex` < 0 picks any menu.
     void SendMenuEvent(wxMenuBar* bar, int menuIndex = -1) {
@@ -457,8 +465,10 @@ class MonkeyRun {
         Record("menu " + what + (choose ? "" : ", then Escape"));
         Key(letter, wxMOD_ALT);
         Settle(100);  // the menu appears
-        for (int i = 0; i < std::abs(menu - lettered); ++i)
-            Key(menu > lettered ? WXK_RIGHT : WXK_LEFT);
+        // Always leftwards, round the end of the bar: Right on an item with a submenu (Units'
+        // first) would open the submenu instead.
+        const int count = static_cast<int>(bar->GetMenuCount());
+        for (int i = 0; i < (lettered - menu + count) % count; ++i) Key(WXK_LEFT);
         for (size_t i = 0; i < down; ++i) Key(WXK_DOWN);
         if (!subItems.empty()) {
             Key(WXK_RETURN);
@@ -472,15 +482,30 @@ class MonkeyRun {
         }
     }
 
-    // Work that takes seconds: a number of 2,000 digits pasted, then a number tool of the Misc
-    // menu on it (Next Prime, Find All Factors, ...), where a window has that menu.
-    bool SendLongCommand(wxMenuBar* bar) {
-        if (!bar) return false;
-        const int misc = bar->FindMenu("Misc");
-        if (misc == wxNOT_FOUND) return false;
-        Record("paste a number of 2000 digits");
-        Paste("1" + std::string(1998, '0') + "1");
-        SendMenuEvent(bar, misc);
+    // The shown button with this caption (blanks around it aside), or null.
+    static wxButton* FindKey(wxWindow* frame, const char* caption) {
+        std::vector<wxWindow*> controls;
+        CollectControls(frame, controls);
+        for (wxWindow* control : controls) {
+            auto* button = dynamic_cast<wxButton*>(control);
+            if (button && button->GetLabel().Strip(wxString::both) == wxString::FromUTF8(caption))
+                return button;
+        }
+        return nullptr;
+    }
+
+    // Work that takes seconds: 10^2000 from the keypad (C, then 2, 0, 0, 0 and 10ˣ), then a
+    // number tool of the Misc menu on it (Next Prime, Find All Factors, ...), where a window has
+    // that menu and those keys.
+    bool SendLongCommand(wxTopLevelWindow* frame, wxMenuBar* bar) {
+        wxButton* clear = FindKey(frame, "C");
+        wxButton* tenPower = FindKey(frame, "10ˣ");
+        if (!bar || bar->FindMenu("Misc") == wxNOT_FOUND || !clear || !tenPower) return false;
+        Record("C, keypad 2 0 0 0, 10ˣ");
+        Click(clear);
+        for (int key : {WXK_NUMPAD2, WXK_NUMPAD0, WXK_NUMPAD0, WXK_NUMPAD0}) Key(key);
+        Click(tenPower);
+        SendMenuEvent(bar, bar->FindMenu("Misc"));
         return true;
     }
 
@@ -562,16 +587,17 @@ class MonkeyRun {
         Settle(15);
         // Windows opened by the event (history windows) are closed again; the calculator gets
         // the keyboard back.
-        bool closedOthers = false;
+        // (Closing handles events, which may end windows: the list is taken first.)
+        std::vector<wxTopLevelWindow*> others;
         for (wxWindow* window : wxTopLevelWindows) {
             auto* other = dynamic_cast<wxTopLevelWindow*>(window);
             if (other && other != home_ && other != Calculator() && other->IsShown() &&
-                !dynamic_cast<wxDialog*>(other) && !wxTheApp->IsScheduledForDestruction(other)) {
-                RequestClose(other);
-                closedOthers = true;
-            }
+                !dynamic_cast<wxDialog*>(other) && !wxTheApp->IsScheduledForDestruction(other))
+                others.push_back(other);
         }
-        if (closedOthers && Calculator()) Calculator()->Raise();
+        for (wxTopLevelWindow* other : others)
+            if (wxTopLevelWindows.Find(other)) RequestClose(other);
+        if (!others.empty() && Calculator()) Calculator()->Raise();
         if (!Calculator()) {
             if (!WaitFor([this] { return home_->IsShown(); }, 3000))
                 return "the home window did not come back after the calculator closed";
