@@ -80,6 +80,10 @@ inline bool Contains(const wxString& text, const char* part) {
 // Shifts a big integer by a big count; the magnitude moves and the sign stays (ap_binary.cpp).
 NTL::ZZ Shift(const NTL::ZZ& value, NTL::ZZ count, bool left);
 
+// Whether the display could take `text` as an operand: a whole or decimal number with an optional
+// sign and exponent, within the range the engine computes with (ap_display.cpp).
+bool ApReadsAsNumber(const wxString& text);
+
 // The error text for a computing failure caught by catch (...) (ap_errors.cpp). Anything that is
 // no computing failure (a cancellation) goes on up.
 wxString FailureText(std::exception_ptr failure);
