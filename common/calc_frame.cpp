@@ -13,6 +13,7 @@
 #include "history_window.h"
 #include "keypad_gui.h"
 #include "life_cycle.h"
+#include "menu_keys.h"
 #include "text_fit.h"
 
 namespace {
@@ -252,20 +253,18 @@ wxSize CalcFrame::LeastClientSize() const {
     return GetSizer() ? GetSizer()->GetMinSize() : wxDefaultSize;
 }
 
-bool CalcFrame::FromOtherWindow(const wxKeyEvent& event) const {
-    const auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
-    return source && wxGetTopLevelParent(const_cast<wxWindow*>(source)) != this;
-}
-
 void CalcFrame::OnKeyDown(wxKeyEvent& event) {
-    // Keys of an open menu, or of a dialog this window opened (its char hook asks the parent
-    // too), are theirs alone: arrows move, Return chooses, Escape closes.
-    if (MenuOpen() || FromOtherWindow(event)) {
+    // The keys of an open menu are the menu's alone: arrows move, Return chooses, Escape closes.
+    // GTK sends them here first when the menu could not take the keyboard for itself.
+    if (MenuOpen()) {
         event.Skip();
         return;
     }
-    if (PreviewKey(event)) return;
     const int code = event.GetKeyCode();
+    // Left to the focused control, a text field would keep them from the menu bar.
+    if (!event.ControlDown() && !event.MetaDown() && OpenMenuForKey(this, code, event.AltDown()))
+        return;
+    if (PreviewKey(event)) return;
     if (ModifierOnly(code)) {
         event.Skip();
         return;

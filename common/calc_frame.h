@@ -102,8 +102,6 @@ class CalcFrame : public wxFrame {
     void OnButton(wxCommandEvent& event);
     void OnMenu(wxCommandEvent& event);
     void OnKeyDown(wxKeyEvent& event);
-    // Whether a key event comes from another window than this frame: a dialog it opened.
-    bool FromOtherWindow(const wxKeyEvent& event) const;
     // True for keys the frame handles itself (copy, paste); they are done once this returns.
     bool ClipboardKey(const wxKeyEvent& event);
     // The keypad keys that act on the calculator even while the display is being edited.
