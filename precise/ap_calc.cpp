@@ -53,6 +53,8 @@ void ApCalc::BuildControls() {
     digitsField->SetFont(TextFont());
     bitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(bitsField); });
     digitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(digitsField); });
+    for (wxNumText* field : {bitsField, digitsField})
+        field->Bind(wxEVT_KEY_DOWN, [this, field](wxKeyEvent& event) { OnFieldKey(field, event); });
 
     auto* left = new wxBoxSizer(wxVERTICAL);
     auto* expressionRow = new wxBoxSizer(wxHORIZONTAL);
@@ -127,6 +129,9 @@ void ApCalc::OnCommandDone() {
 
 void ApCalc::FinishCommand() {
     running_ = false;
+    // The model never lets a failure out; should one escape all the same (memory running out
+    // while it puts the texts back), the display says so and every other text stays.
+    if (worker_.TakeFailure()) model_.Run(CalcEvent::Type(kErrorFunctionFailed));
     ShowBusy(false);
     ShowModel();
     CarryOut(model.TakeRequest());
@@ -189,6 +194,31 @@ void ApCalc::OnBusyTick(wxTimerEvent&) {
 }
 
 // ---------------------------------------------------------------- precision fields
+
+// A typed character that would make the field's text no precision is refused before the field
+// sees it: left to GTK, it would first delete the selection it was typed over.
+void ApCalc::OnFieldKey(wxNumText* field, wxKeyEvent& event) {
+    const wxChar typed = event.GetUnicodeKey();
+    if (running_ || closing_ || typed < ' ' || typed == WXK_DELETE || event.HasAnyModifiers()) {
+        event.Skip();
+        return;
+    }
+    long from = 0, to = 0;
+    field->GetSelection(&from, &to);
+    const wxString value = field->GetValue();
+    const wxString text = value.Left(from) + wxString(typed) + value.Mid(to);
+    const char* name = field == bitsField ? "bits" : "digits";
+    const int bells = model_.Bells();
+    model_.Run(CalcEvent::Option(name, text));
+    if (model_.Bells() == bells) {
+        // Taken: the field shows it as typed, and its change event hands it over again.
+        event.Skip();
+        return;
+    }
+    ShowText(bitsField, model_.Bits());
+    ShowText(digitsField, model_.Digits());
+    RingModelBells();
+}
 
 // Precision texts are judged as they are typed, on this thread: the worker is idle, and the
 // field's text may not wait for it.

@@ -53,6 +53,7 @@ class ApCalc : public CalcFrame {
     void CancelCommand();
     void ShowBusy(bool busy);
     void OnBusyTick(wxTimerEvent& event);
+    void OnFieldKey(wxNumText* field, wxKeyEvent& event);
     void OnFieldText(wxNumText* field);
     void Refuse();
 

@@ -119,6 +119,7 @@ wxString ProgrammerModel::CopyText() const {
 
 void ProgrammerModel::TakePaste(const wxString& entry) {
     display = entry;
+    newEntry = false;
     BaseValue value;
     if (value.FromText(entry, base)) ShowLabels(value);
 }

@@ -217,6 +217,11 @@ bool ScientificModel::ReadsAsNumber(const wxString& text) const {
     return IsDecimalNumber(text, kLongestDecimalText);
 }
 
+void ScientificModel::TakePaste(const wxString& entry) {
+    display_ = entry;
+    newEntry_ = false;
+}
+
 std::vector<int> ScientificModel::DisabledIds() const {
     if (memoryEnabled_) return {};
     return {SCIENTIFIC_MC_ID, SCIENTIFIC_MR_ID};

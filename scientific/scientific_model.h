@@ -63,6 +63,8 @@ class ScientificModel : public CalcModel {
 
   private:
     bool ReadsAsNumber(const wxString& text) const override;
+    // A pasted number is the entry, also right after an operator: 7 + paste = adds it.
+    void TakePaste(const wxString& entry) override;
     void RunOp(ScientificOp op, int arg);
     bool IsBlocked() const;
     // An overflowed result, which reads back as infinite.

@@ -80,6 +80,11 @@ bool StandardModel::ReadsAsNumber(const wxString& text) const {
     return IsDecimalNumber(text, kLongestDecimalText);
 }
 
+void StandardModel::TakePaste(const wxString& entry) {
+    display_ = entry;
+    startNewEntry_ = false;
+}
+
 std::vector<int> StandardModel::DisabledIds() const {
     if (memoryKeysEnabled_) return {};
     return {STANDARD_MC_ID, STANDARD_MR_ID};

@@ -48,6 +48,8 @@ class StandardModel : public CalcModel {
 
   private:
     bool ReadsAsNumber(const wxString& text) const override;
+    // A pasted number is the entry, also right after an operator: 7 + paste = adds it.
+    void TakePaste(const wxString& entry) override;
     void RunKey(const StandardKey& key);
     void Evaluate();
     void ShowExpression(const wxString& opText, const wxString& left, const wxString& right);
