@@ -64,13 +64,13 @@ bool ApModel::Press(int id) {
     const ApButton* button = FindApButton(id);
     if (!button) {
         if (!FindApMenuItem(id) && !FindConstant(id) && !FindUnit(id)) return false;
-        engine.MenuCommand(id, CurrentCancel());
+        engine.MenuCommand(id);
         return true;
     }
     // A disabled key (MC and MR with nothing stored) cannot be pressed.
     if (!Enabled(id)) return true;
     const uint64_t start = NowMs();
-    engine.RunAction(button->action, button->arg, CurrentCancel());
+    engine.RunAction(button->action, button->arg);
     if (IsTimed(button->action)) engine.state.elapsedMs = static_cast<uint32_t>(NowMs() - start);
     engine.ShowTimeLabel();
     return true;
@@ -80,7 +80,7 @@ bool ApModel::Key(int code) {
     const ApKeyCode* key = FindApKeyCode(code);
     if (!key) return false;
     // Keys pressed on the keyboard are not timed.
-    engine_->RunAction(key->action, key->arg, CurrentCancel());
+    engine_->RunAction(key->action, key->arg);
     return true;
 }
 
