@@ -3,6 +3,7 @@
 // whether or not a command runs. Menus open from the keyboard whatever control has the focus.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <wx/clipbrd.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
@@ -217,6 +218,19 @@ TEST(MenuKeysBusy, PreciseWhileACommandRuns) {
         EXPECT_TRUE(WaitFor([calc] { return !calc->Busy(); }, 2000));
         EXPECT_EQ(calc->display->GetValue(), "1e2000");
     }
+    // A paste meanwhile is refused before it reaches the model, which the worker holds.
+    PressKey('F', wxMOD_ALT);
+    for (int key : {WXK_LEFT, WXK_LEFT, WXK_DOWN, WXK_DOWN, WXK_RETURN}) PressKey(key);
+    ASSERT_TRUE(WaitFor([calc] { return calc->Busy(); }, 2000));
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("5"));
+    wxTheClipboard->Close();
+    const int refused = calc->RefusedWhileBusy();
+    PressKey('V', wxMOD_CONTROL);
+    EXPECT_EQ(calc->RefusedWhileBusy(), refused + 1);
+    PressKey(WXK_ESCAPE);
+    EXPECT_TRUE(WaitFor([calc] { return !calc->Busy(); }, 2000));
+    EXPECT_EQ(calc->display->GetValue(), "1e2000");
 }
 
 // The About box, modal over the calculator, has the keys while it is open: a keypad digit does
