@@ -18,6 +18,9 @@
 #include <sstream>
 #include <thread>
 
+#include "json.h"
+#include "replay.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -623,8 +626,6 @@ std::string CheckEvent(const FuzzCalculator& calculator, const Event& event, boo
     }
     return "";
 }
-
-}  // namespace
 
 // What one event did, timed as the watchdog times it.
 struct Timed {
