@@ -20,6 +20,7 @@
 
 #include "json.h"
 #include "replay.h"
+#include "refusal_record.h"
 
 namespace {
 
@@ -685,6 +686,8 @@ int RunFuzzInput(const FuzzCalculator& calculator, const uint8_t* data, size_t s
         tokens.push_back(event.token);
         if (print) std::fprintf(stderr, "%s\n", ReplayLine(calculator.name, tokens).c_str());
         Timed timed = RunTimed(calculator, *model, event, tokens);
+        const std::string refusal = RefusalRecord::Take();
+        if (!refusal.empty()) Report(calculator, tokens, "a refusal no check kept out: " + refusal);
         if (timed.cancelled && timed.afterCancel > Ms(kCancelGraceMs) &&
             !(LateAgain(calculator, events, i, tokens) ||
               LateAgain(calculator, events, i, tokens))) {

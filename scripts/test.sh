@@ -1,24 +1,44 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds NUMARIX and runs every test: headless unit tests and GUI tests,
-# each GUI test in its own Xvfb server. Extra arguments go to ctest (for example -L unit).
+# Installs what is missing, builds NUMARIX and runs its tests. Extra arguments go to ctest (for
+# example -L unit).
+#
+#   scripts/test.sh           the developer's loop: the build and every test of it, headless unit
+#                             tests and the real-window tests (each in its own Xvfb server)
+#   scripts/test.sh --full    what CI runs: the above, then the packaging check, the sanitizer
+#                             stage (unit tests and fuzz targets under ASan and UBSan), the
+#                             ThreadSanitizer stage and the monkey on the real windows
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/steps.sh
-step "installing packages…" setup scripts/setup.sh
-step "building…" build scripts/build.sh
-
-# Packaging check (full runs only, as CI makes them): the Debian package is built, validated,
-# installed with apt, started under Xvfb and removed again.
-if [ $# -eq 0 ]; then
-  scripts/package-check.sh
+full=false
+if [ "${1:-}" = "--full" ]; then
+  full=true
+  shift
 fi
+
+# stage NAME COMMAND...: runs one stage and says how long it took.
+stage() {
+  local name="$1" started=$SECONDS
+  shift
+  "$@"
+  echo "$name: $((SECONDS - started)) s"
+}
+
+step "installing packages…" setup scripts/setup.sh
+stage "build" step "building…" build scripts/build.sh
 
 echo "running tests…"
 export NO_AT_BRIDGE=1
-ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
 
-# Sanitizer stage, on a full run only: the unit tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then each calculator model's fuzz target for a fixed time.
-if [ $# -eq 0 ]; then
-  scripts/fuzz-check.sh
+if $full; then
+  # The Debian package is built, validated, installed with apt, started under Xvfb and removed.
+  stage "packaging check" scripts/package-check.sh
+  # The unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, then each calculator
+  # model's fuzz target for a fixed time.
+  stage "sanitizers and fuzzing" scripts/fuzz-check.sh
+  # The worker, the arbitrary-precision model's cancel tests and its real windows.
+  stage "ThreadSanitizer" scripts/tsan-check.sh
+  # Random real input on every window, in the sanitizer build of the stage before last.
+  stage "monkey" scripts/monkey-check.sh
 fi

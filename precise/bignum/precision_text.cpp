@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/refusal_record.h"
 #include "precise/bignum/big_number.h"
 #include "precise/bignum/bignum_detail.h"
 
@@ -176,11 +177,17 @@ namespace {
 
 // Debian's NTL is built without exceptions: a refused argument prints a message and aborts the
 // whole program. The routines check their arguments first; this catches whatever still slips
-// through, turning NTL's last word into the error the calculator shows.
+// through, turning NTL's last word into the error the calculator shows. Throwing through NTL's
+// frames is a last resort (NTL was not built to be unwound), so the fuzzing build records every
+// refusal that gets here as a missing check.
 [[noreturn]] void ThrowNtlRefusal(const char* message) {
     const std::string why = message ? message : "NTL error";
-    const bool tooLarge =
-        why.find("overflow") != std::string::npos || why.find("out of memory") != std::string::npos;
+#ifdef NUMARIX_RECORD_REFUSALS
+    RefusalRecord::Record("NTL: " + why);
+#endif
+    const bool tooLarge = why.find("overflow") != std::string::npos ||
+                          why.find("out of memory") != std::string::npos ||
+                          why.find("too big") != std::string::npos;
     throw BigNumberError(tooLarge ? BigFailure::Overflow : BigFailure::InvalidInput, why);
 }
 

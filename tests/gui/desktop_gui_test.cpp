@@ -224,6 +224,10 @@ TEST_F(ConverterWindow, CopyAndPasteWorkOnTheInputField) {
     SetClipboard("2x");
     PressKey('V', wxMOD_CONTROL);
     EXPECT_EQ(calc->upperField->GetValue(), "25");
+    // More digits than a field holds are refused whole, at once (not typed one by one).
+    SetClipboard(wxString('9', 100000));
+    PressKey('V', wxMOD_CONTROL);
+    EXPECT_EQ(calc->upperField->GetValue(), "25");
 
     // A click still makes a field the input; a double click selects its text for copying.
     wxUIActionSimulator simulator;

@@ -287,4 +287,27 @@ TEST_F(ApWindowTest, TwoWindowsComputeAtOnceEachAtItsOwnPrecision) {
     EXPECT_EQ(other->display->GetValue(), wxString('3', 2000) + "." + wxString('3', 7999));
 }
 
+TEST_F(ApWindowTest, ClosingOneOfTwoBusyWindowsLeavesTheOtherComputing) {
+    auto* other = new ApCalc(TITLE);
+    other->SetPosition(wxPoint(0, 0));
+    ShowAndSettle(other);
+    PrepareLongCommand(other);
+    StartLongCommand(other);
+    calc->Raise();
+    Pump(150);
+    PrepareLongCommand(calc);
+    StartLongCommand(calc);
+    ASSERT_TRUE(other->Busy());
+
+    // Two workers compute at once; closing one window cancels and joins its own worker only.
+    RequestClose(other);
+    ASSERT_TRUE(WaitFor([&] { return wxTopLevelWindows.size() == 2; }, 2000));
+    EXPECT_TRUE(calc->Busy());
+    EXPECT_TRUE(calc->cancelButton->IsShown());
+    FocusFrame(calc);
+    PressKey(WXK_ESCAPE);
+    EXPECT_TRUE(WaitFor([this] { return !calc->Busy(); }, 2000));
+    EXPECT_EQ(Display(), "1e2000");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/refusal_record.h"
 #include "precise/bignum/big_number.h"
 
 using NTL::RR;
@@ -44,7 +45,8 @@ const char* const kValues[] = {"0",
                                "1e-999999999999999",
                                "-1e-999999999999999"};
 
-// Runs the call; a BigNumberError is an answer too.
+// Runs the call; a BigNumberError is an answer too, unless NTL itself refused (the fuzzing build
+// records NTL's refusals; elsewhere they cannot be told from the routines' own errors).
 template <class Call>
 void Survives(const std::string& what, Call call) {
     SCOPED_TRACE(what);
@@ -52,6 +54,7 @@ void Survives(const std::string& what, Call call) {
         call();
     } catch (const BigNumberError&) {
     }
+    EXPECT_EQ(RefusalRecord::Take(), "");
 }
 
 struct Precision {
@@ -123,18 +126,32 @@ TEST(NtlRefusals, BecomeErrorsOnceThePrecisionIsApplied) {
         {[] { NTL::RR r = NTL::log(NTL::RR(-1)); }, BigFailure::InvalidInput},
         {[] { NTL::RR r = NTL::sqrt(NTL::RR(-4)); }, BigFailure::InvalidInput},
         {[] { NTL::RR r = NTL::to_RR(1) / NTL::RR(0); }, BigFailure::InvalidInput},
+        {[] { NTL::RR r = NTL::pow(NTL::RR(-2), NTL::to_RR(0.5)); }, BigFailure::InvalidInput},
         {[] {
              NTL::RR r;
              NTL::conv(r, "1e999999999999999999");
          },
          BigFailure::Overflow},
+        {[] { NTL::RR r = NTL::power2_RR(1L << 62); }, BigFailure::Overflow},
+        {[] { NTL::ZZ q = NTL::ZZ(1) / NTL::ZZ(0); }, BigFailure::InvalidInput},
+        {[] { NTL::ZZ q = NTL::power(NTL::ZZ(2), -1); }, BigFailure::InvalidInput},
+        {[] { NTL::ZZ q = NTL::SqrRoot(NTL::ZZ(-4)); }, BigFailure::InvalidInput},
+        {[] { NTL::ZZ q = NTL::InvMod(NTL::ZZ(2), NTL::ZZ(4)); }, BigFailure::InvalidInput},
+        {[] { NTL::ZZ q = NTL::GenPrime_ZZ(1); }, BigFailure::InvalidInput},
+        // A number of 2^62 bits: NTL refuses its size before it asks for the memory.
+        {[] { NTL::ZZ q = NTL::ZZ(1) << (1L << 62); }, BigFailure::Overflow},
     };
+    // Each refusal unwinds NTL's frames; the leak checker of the sanitizer build sees whether
+    // they freed what they took.
     for (const Case& c : cases) {
         try {
             c.call();
             ADD_FAILURE() << "no refusal";
         } catch (const BigNumberError& error) {
             EXPECT_EQ(error.failure(), c.failure) << error.what();
+#ifdef NUMARIX_RECORD_REFUSALS
+            EXPECT_EQ(RefusalRecord::Take(), std::string("NTL: ") + error.what());
+#endif
         }
     }
     // NTL goes on working afterwards.

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The monkey stage: random real input on every calculator window (and the home window, the
+# history windows and the About box they open) under AddressSanitizer and
+# UndefinedBehaviorSanitizer, in build-fuzz/ (as scripts/fuzz-check.sh configures it), each window
+# in an Xvfb server of its own for a fixed time. A finding prints its seed, its events and the
+# command line that runs them again.
+#   NUMARIX_MONKEY_SECONDS   seconds per window (default 20)
+#   NUMARIX_MONKEY_SEED      the seed (default: a new one each run, printed)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+windows=(Standard Scientific Convertor Programmer Precise)
+
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DNUMARIX_WERROR=ON -DNUMARIX_FUZZ=ON -DNUMARIX_BENCH=OFF "${launcher[@]}" >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target test_gui_monkey
+
+export NO_AT_BRIDGE=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+export NUMARIX_MONKEY_SEED=${NUMARIX_MONKEY_SEED:-$((RANDOM * 32768 + RANDOM))}
+logs=build-fuzz/monkey
+rm -rf "$logs"
+mkdir -p "$logs"
+failed=()
+for window in "${windows[@]}"; do
+  if ! xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build-fuzz/bin/test_gui_monkey \
+      --gtest_filter="*/$window" >"$logs/$window.log" 2>&1; then
+    failed+=("$window")
+    sed -n '/^numarix-monkey: FINDING/,$p' "$logs/$window.log" | head -60
+    grep -E 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error' "$logs/$window.log" | head -5 || true
+  fi
+  grep -h '^numarix-monkey: the ' "$logs/$window.log" || true
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "monkey findings in: ${failed[*]} (logs in $logs)"
+  exit 1
+fi
+echo "monkey: ${#windows[@]} windows passed"

@@ -1,0 +1,654 @@
+// A monkey on the real windows: random real input events (clicks on any control, keyboard and
+// keypad keys, Alt and the menus, hostile texts pasted through the clipboard, typing into any text
+// field, Escape and Cancel while busy, resizing, closing and reopening from the home window) for a
+// bounded time per calculator, drawn from a seed. After every event: the window answers an X round
+// trip within 100 ms unless it shows its busy state with Cancel, and the busy state ends within
+// 100 ms of Escape or Cancel. A crash or a sanitizer report ends the process; either way the seed
+// and the events so far are printed, with the command line that runs them again.
+//
+//   NUMARIX_MONKEY_SECONDS  seconds per window (default 20)
+//   NUMARIX_MONKEY_SEED     the seed (default: from the clock, printed)
+//   NUMARIX_MONKEY_EVENTS   stop after this many events (to replay a finding's events only)
+//   NUMARIX_MONKEY_SLOW_MS  print every answer slower than this, late or not
+#include <gtest/gtest.h>
+#include <time.h>
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "harness.h"
+#include "history_window.h"
+#include "home_window.h"
+#include "launchers.h"
+#include "monkey_x.h"
+
+// Present in the sanitizer builds only.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace {
+
+// How late an answer may be.
+constexpr double kAnswerMs = 100;
+// A late answer counts when the process itself computed that long meanwhile (so a machine busy
+// with other work makes no findings), or when it is this many times late whatever the cause.
+constexpr double kPlainlyLate = 10;
+// How much slower the sanitizer build computes than the program people run: its computing time
+// is divided by this before it is held against kAnswerMs (opening the About box takes 85 ms of
+// processor time in the plain build and 110 ms in this one; a pasted 100,000-digit number, 12 ms
+// and 37 ms).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSlowdown = 2;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double kSlowdown = 2;
+#else
+constexpr double kSlowdown = 1;
+#endif
+#else
+constexpr double kSlowdown = 1;
+#endif
+// No answer at all for this long is a freeze: the reproducer is printed and the process ends.
+constexpr int kFreezeMs = 20000;
+
+double WallMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+long EnvNumber(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+// ---------------------------------------------------------------- the reproducer
+
+// What a finding, a crash or a sanitizer report prints. Kept global: the sanitizers' death
+// callback and the freeze watchdog print it from wherever the process is.
+struct Log {
+    std::mutex mutex;
+    std::string window;  // the test's parameter name
+    uint64_t seed = 0;
+    std::vector<std::string> events;
+    std::atomic<long> progress{0};  // grows with every answered round trip
+    std::atomic<bool> running{false};
+} g_log;
+
+void PrintReproducer(const char* what) {
+    std::lock_guard<std::mutex> lock(g_log.mutex);
+    if (!g_log.running) return;
+    std::fprintf(stderr,
+                 "numarix-monkey: FINDING in the %s window at event %zu: %s\n"
+                 "reproduce: NUMARIX_MONKEY_SEED=%llu NUMARIX_MONKEY_EVENTS=%zu "
+                 "xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' build-fuzz/bin/test_gui_monkey "
+                 "--gtest_filter='*/%s'\nevents:\n",
+                 g_log.window.c_str(), g_log.events.size(), what,
+                 static_cast<unsigned long long>(g_log.seed), g_log.events.size(),
+                 g_log.window.c_str());
+    for (size_t i = 0; i < g_log.events.size(); ++i)
+        std::fprintf(stderr, "  %zu. %s\n", i + 1, g_log.events[i].c_str());
+    std::fflush(stderr);
+}
+
+void OnSanitizerDeath() { PrintReproducer("the process ended (crash or sanitizer report above)"); }
+
+// ---------------------------------------------------------------- X round trips
+
+// Modal dialogs (About, a wxWidgets assertion) run a loop of their own inside the event that
+// opened them: a timer there closes them with a real Escape once they have been up a moment.
+class ModalCloser : public wxEvtHandler {
+  public:
+    explicit ModalCloser(MonkeyX& x) : x_(x), timer_(this) {
+        Bind(wxEVT_TIMER, &ModalCloser::OnTick, this);
+        timer_.Start(100);
+    }
+
+  private:
+    void OnTick(wxTimerEvent&) {
+        bool modal = false;
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<wxDialog*>(window);
+            if (dialog && dialog->IsShown() && dialog->IsModal()) modal = true;
+        }
+        ticks_ = modal ? ticks_ + 1 : 0;
+        if (ticks_ < 3) return;
+        x_.PressEscape();
+        ticks_ = 0;
+    }
+
+    MonkeyX& x_;
+    wxTimer timer_;
+    int ticks_ = 0;
+};
+
+// ---------------------------------------------------------------- the monkey
+
+const char* const kHostileTexts[] = {"",
+                                     "0",
+                                     "-",
+                                     "--5",
+                                     "1e9",
+                                     "1e999999999999",
+                                     "-1e-99999",
+                                     "3.14159",
+                                     "1,5",
+                                     " 42 ",
+                                     "+7",
+                                     "0x7FFFFFFFFFFFFFFF",
+                                     "9223372036854775808",
+                                     "-9223372036854775809",
+                                     "18446744073709551616",
+                                     "NaN",
+                                     "inf",
+                                     "-inf",
+                                     "1.0e(4.5e1749)",
+                                     "2*2*3",
+                                     "ERROR: OVERFLOW",
+                                     "12\n34",
+                                     "\t",
+                                     "\xd9\xa1\xd9\xa2\xd9\xa3",              // Arabic-Indic digits
+                                     "\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93",  // full-width digits
+                                     "\xe2\x80\x8f\x31\x32\x33",  // a right-to-left mark, then 123
+                                     "\xf0\x9f\x92\xa5",
+                                     "%s%n%x",
+                                     "' OR 1=1; --",
+                                     "1e2000",
+                                     "99999",
+                                     "9999",
+                                     "0.000000000000000001",
+                                     "FFFFFFFF",
+                                     "101010",
+                                     "777"};
+
+const int kKeys[] = {WXK_NUMPAD0,
+                     WXK_NUMPAD1,
+                     WXK_NUMPAD2,
+                     WXK_NUMPAD3,
+                     WXK_NUMPAD4,
+                     WXK_NUMPAD5,
+                     WXK_NUMPAD6,
+                     WXK_NUMPAD7,
+                     WXK_NUMPAD8,
+                     WXK_NUMPAD9,
+                     WXK_NUMPAD_ADD,
+                     WXK_NUMPAD_SUBTRACT,
+                     WXK_NUMPAD_MULTIPLY,
+                     WXK_NUMPAD_DIVIDE,
+                     WXK_NUMPAD_DECIMAL,
+                     WXK_NUMPAD_ENTER,
+                     WXK_RETURN,
+                     WXK_BACK,
+                     WXK_DELETE,
+                     WXK_ESCAPE,
+                     WXK_TAB,
+                     WXK_LEFT,
+                     WXK_RIGHT,
+                     WXK_UP,
+                     WXK_DOWN,
+                     WXK_HOME,
+                     WXK_END,
+                     WXK_SPACE,
+                     WXK_F10,
+                     '0',
+                     '1',
+                     '5',
+                     '9',
+                     'a',
+                     'b',
+                     'c',
+                     'd',
+                     'e',
+                     'f',
+                     'x',
+                     '+',
+                     '-',
+                     '.',
+                     ','};
+
+class MonkeyRun {
+  public:
+    explicit MonkeyRun(int launcher) : launcher_(launcher), random_(g_log.seed), closer_(x_) {
+        // Save Result and the history's Save write into a folder of their own.
+        saveFolder_ = std::filesystem::temp_directory_path() / "numarix-monkey";
+        std::filesystem::create_directories(saveFolder_);
+        SetSavePathPrompt(
+            [this](wxWindow*) { return wxString((saveFolder_ / "saved.txt").string()); });
+    }
+    ~MonkeyRun() { SetSavePathPrompt(nullptr); }
+
+    void Run(double seconds, long maxEvents) {
+        home_ = new WinHome("NUMARIX");
+        ShowAndSettle(home_);
+        EnsureNumLock();
+        ASSERT_TRUE(Open());
+        const double end = WallMs() + seconds * 1000;
+        while (WallMs() < end && static_cast<long>(g_log.events.size()) < maxEvents) {
+            const std::string finding = Step();
+            if (!finding.empty()) {
+                PrintReproducer(finding.c_str());
+                ADD_FAILURE() << finding;
+                return;
+            }
+        }
+        std::fprintf(
+            stderr,
+            "numarix-monkey: the %s window: seed %llu, %zu events in %.0f s, %d while busy, "
+            "%d of them Escape or Cancel\n",
+            g_log.window.c_str(), static_cast<unsigned long long>(g_log.seed), g_log.events.size(),
+            seconds, busyEvents_, cancelChecks_);
+    }
+
+  private:
+    wxTopLevelWindow* Calculator() { return FindFrame(LAUNCHERS[launcher_].title); }
+
+    // Clicks the home window's launcher and waits for the calculator.
+    bool Open() {
+        ClickOn(home_->FindWindow(LAUNCHERS[launcher_].id));
+        if (!WaitFor([this] { return Calculator() != nullptr; }, 5000)) return false;
+        ShowAndSettle(Calculator());
+        return true;
+    }
+
+    size_t Pick(size_t count) {
+        return std::uniform_int_distribution<size_t>(0, count - 1)(random_);
+    }
+    bool Chance(int percent) { return static_cast<int>(Pick(100)) < percent; }
+
+    void Record(const std::string& event) {
+        std::lock_guard<std::mutex> lock(g_log.mutex);
+        g_log.events.push_back(event);
+    }
+
+    // Every control a person can point at: the leaves of the window tree that are shown.
+    static void CollectControls(wxWindow* parent, std::vector<wxWindow*>& out) {
+        for (wxWindow* child : parent->GetChildren()) {
+            if (!child->IsShown() || child->IsTopLevel()) continue;
+            if (child->GetChildren().empty())
+                out.push_back(child);
+            else
+                CollectControls(child, out);
+        }
+    }
+    static std::string Describe(wxWindow* control) {
+        wxString label = control->GetLabel();
+        if (dynamic_cast<wxTextCtrl*>(control)) label = "text field";
+        label.Trim().Trim(false);
+        return std::string(wxString(control->GetClassInfo()->GetClassName()).utf8_str()) + " \"" +
+               std::string(label.Left(20).utf8_str()) + "\" #" + std::to_string(control->GetId());
+    }
+    wxButton* ShownCancel(wxWindow* frame) {
+        if (!frame) return nullptr;
+        for (wxWindow* child : frame->GetChildren()) {
+            auto* button = dynamic_cast<wxButton*>(child);
+            if (button && button->IsShown() && button->GetLabel() == "Cancel") return button;
+        }
+        return nullptr;
+    }
+
+    // Each real input is one event of the checks: it is sent, then the window is pinged, and the
+    // answer must come in time unless the window shows its busy state.
+    template <class Input>
+    void Measured(Input input) {
+        const double wall = WallMs(), cpu = ProcessCpuMs();
+        input();
+        wxTopLevelWindow* frame = Calculator();
+        // The frame may be gone (closed, or Exit): the home window answers then.
+        const Answer answer = RoundTrip(frame ? frame : home_, wall, cpu);
+        if (answer.wallMs > slowMs_ && !g_log.events.empty())
+            std::fprintf(stderr, "numarix-monkey: %.0f ms (process %.0f ms) at event %zu: %s\n",
+                         answer.wallMs, answer.cpuMs, g_log.events.size(),
+                         g_log.events.back().c_str());
+        frame = Calculator();
+        if (answer.late() && !(frame && ShownCancel(frame)) && finding_.empty())
+            finding_ = "no answer to an X round trip for " + std::to_string(answer.wallMs) +
+                       " ms (the process computed " + std::to_string(answer.cpuMs) + " ms)";
+    }
+    void Click(wxWindow* control) {
+        const wxRect rect = control->GetScreenRect();
+        simulator_.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        Measured([this] { simulator_.MouseClick(); });
+    }
+    void Key(int code, int modifiers = 0) {
+        Measured([&] { simulator_.Char(code, modifiers); });
+    }
+    void Type(const std::string& text) {
+        for (char c : text) Key(c);
+    }
+    void Paste(const std::string& text) {
+        if (wxTheClipboard->Open()) {
+            wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+            wxTheClipboard->Close();
+        }
+        Key('v', wxMOD_CONTROL);
+    }
+
+    // One random event on the calculator `frame`, recorded before it is sent.
+    void SendEvent(wxTopLevelWindow* frame) {
+        std::vector<wxWindow*> controls;
+        CollectControls(frame, controls);
+        std::vector<wxTextCtrl*> fields;
+        for (wxWindow* control : controls)
+            if (auto* field = dynamic_cast<wxTextCtrl*>(control); field && field->IsEditable())
+                fields.push_back(field);
+        wxMenuBar* bar =
+            dynamic_cast<wxFrame*>(frame) ? static_cast<wxFrame*>(frame)->GetMenuBar() : nullptr;
+        const size_t kind = Pick(100);
+        if (kind < 35 && !controls.empty()) {
+            wxWindow* control = controls[Pick(controls.size())];
+            Record("click " + Describe(control));
+            Click(control);
+        } else if (kind < 60) {
+            const int code = kKeys[Pick(std::size(kKeys))];
+            const int modifiers = Chance(10) ? wxMOD_SHIFT : 0;
+            Record("key " + std::to_string(code) + (modifiers ? " with Shift" : ""));
+            Key(code, modifiers);
+        } else if (kind < 68 && bar && bar->GetMenuCount() > 0) {
+            SendMenuEvent(bar);
+        } else if (kind < 71 && SendLongCommand(bar)) {
+        } else if (kind < 78) {
+            const std::string text = Pick(8) == 0 ? std::string(Pick(2) ? 20000 : 100000, '9')
+                                                  : kHostileTexts[Pick(std::size(kHostileTexts))];
+            wxTextCtrl* field =
+                !fields.empty() && Chance(60) ? fields[Pick(fields.size())] : nullptr;
+            Record("paste " + Quoted(text) + (field ? " into " + Describe(field) : ""));
+            if (field) Click(field);
+            Paste(text);
+        } else if (kind < 86 && !fields.empty()) {
+            wxTextCtrl* field = fields[Pick(fields.size())];
+            const char* const typed[] = {"9999",
+                                         "99999",
+                                         "0",
+                                         "1",
+                                         "53",
+                                         "350",
+                                         "12.5",
+                                         "abc",
+                                         "1e9",
+                                         "-5",
+                                         "7777777777777777777777"};
+            const std::string text = typed[Pick(std::size(typed))];
+            Record("type " + Quoted(text) + " into " + Describe(field));
+            Click(field);
+            Key('a', wxMOD_CONTROL);
+            Type(text);
+        } else if (kind < 92) {
+            if (wxButton* cancel = ShownCancel(frame)) {
+                Record("click Cancel");
+                Click(cancel);
+            } else {
+                Record("key Escape");
+                Key(WXK_ESCAPE);
+            }
+        } else if (kind < 96) {
+            const int width = 80 + static_cast<int>(Pick(1200));
+            const int height = 80 + static_cast<int>(Pick(900));
+            Record("resize to " + std::to_string(width) + "x" + std::to_string(height));
+            // As a window manager asks it.
+            Measured([&] { x_.MoveResize(frame, 0, 0, width, height); });
+        } else if (kind < 98) {
+            Record("Ctrl+C");
+            Key('c', wxMOD_CONTROL);
+        } else {
+            Record("close the window, then reopen it from the home window");
+            Measured([&] { RequestClose(frame); });
+        }
+    }
+
+    // Items a person reaches with the arrow keys: separators are skipped.
+    static std::vector<wxMenuItem*> Reachable(wxMenu* menu) {
+        std::vector<wxMenuItem*> items;
+        for (wxMenuItem* item : menu->GetMenuItems())
+            if (!item->IsSeparator()) items.push_back(item);
+        return items;
+    }
+
+    // A menu item chosen from the keyboard: Alt and the letter of the first menu that has one
+    // (menus open on their first item), the arrows across to the menu (Misc has no letter) and
+    // down to the item, into its submenu if it has one, then Return; now and then Escape instead.
+    // `menuIndex` < 0 picks any menu.
+    void SendMenuEvent(wxMenuBar* bar, int menuIndex = -1) {
+        int lettered = -1;
+        char letter = 0;
+        for (size_t i = 0; i < bar->GetMenuCount() && lettered < 0; ++i) {
+            const wxString label = bar->GetMenuLabel(i);
+            const int amp = label.Find('&');
+            if (amp != wxNOT_FOUND && amp + 1 < static_cast<int>(label.length())) {
+                lettered = static_cast<int>(i);
+                letter = static_cast<char>(wxTolower(label[amp + 1]));
+            }
+        }
+        if (lettered < 0) return;
+        const int menu = menuIndex >= 0 ? menuIndex : static_cast<int>(Pick(bar->GetMenuCount()));
+        const std::vector<wxMenuItem*> items = Reachable(bar->GetMenu(menu));
+        if (items.empty()) return;
+        const size_t down = Pick(items.size());
+        wxMenuItem* item = items[down];
+        std::vector<wxMenuItem*> subItems;
+        size_t subDown = 0;
+        if (item->GetSubMenu()) {
+            subItems = Reachable(item->GetSubMenu());
+            if (!subItems.empty()) subDown = Pick(subItems.size());
+        }
+        const bool choose = Chance(90);
+        std::string what = std::string(bar->GetMenuLabelText(menu).utf8_str()) + " > " +
+                           std::string(item->GetItemLabelText().utf8_str());
+        if (!subItems.empty())
+            what += " > " + std::string(subItems[subDown]->GetItemLabelText().utf8_str());
+        Record("menu " + what + (choose ? "" : ", then Escape"));
+        Key(letter, wxMOD_ALT);
+        Settle(100);  // the menu appears
+        for (int i = 0; i < std::abs(menu - lettered); ++i)
+            Key(menu > lettered ? WXK_RIGHT : WXK_LEFT);
+        for (size_t i = 0; i < down; ++i) Key(WXK_DOWN);
+        if (!subItems.empty()) {
+            Key(WXK_RETURN);
+            Settle(100);  // the submenu appears, on its first item
+            for (size_t i = 0; i < subDown; ++i) Key(WXK_DOWN);
+        }
+        if (choose) {
+            Key(WXK_RETURN);
+        } else {
+            for (int i = 0; i < 3; ++i) Key(WXK_ESCAPE);
+        }
+    }
+
+    // Work that takes seconds: a number of 2,000 digits pasted, then a number tool of the Misc
+    // menu on it (Next Prime, Find All Factors, ...), where a window has that menu.
+    bool SendLongCommand(wxMenuBar* bar) {
+        if (!bar) return false;
+        const int misc = bar->FindMenu("Misc");
+        if (misc == wxNOT_FOUND) return false;
+        Record("paste a number of 2000 digits");
+        Paste("1" + std::string(1998, '0') + "1");
+        SendMenuEvent(bar, misc);
+        return true;
+    }
+
+    static std::string Quoted(const std::string& text) {
+        std::string out = "\"";
+        for (char c : text.size() > 40 ? text.substr(0, 20) + "..." : text) {
+            if (c == '\n')
+                out += "\\n";
+            else if (c == '\t')
+                out += "\\t";
+            else
+                out += c;
+        }
+        out += "\"";
+        if (text.size() > 40) out += " (" + std::to_string(text.size()) + " bytes)";
+        return out;
+    }
+
+    // Handles events for about `ms` milliseconds.
+    static void Settle(int ms) {
+        const double end = WallMs() + ms;
+        do {
+            wxTheApp->ProcessPendingEvents();
+            while (wxTheApp->Pending()) wxTheApp->Dispatch();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } while (WallMs() < end);
+        wxTheApp->ProcessIdle();
+    }
+
+    struct Answer {
+        double wallMs = 0, cpuMs = 0;
+        bool late() const {
+            return wallMs > kAnswerMs &&
+                   (cpuMs / kSlowdown > kAnswerMs || wallMs > kPlainlyLate * kAnswerMs);
+        }
+    };
+    // Pings `frame` and handles events until it answered; the time counts from `startWall`.
+    Answer RoundTrip(wxTopLevelWindow* frame, double startWall, double startCpu) {
+        const long serial = ++serial_;
+        x_.Ping(frame, serial);
+        while (MonkeyX::Answered() < serial) {
+            wxTheApp->ProcessPendingEvents();
+            if (wxTheApp->Pending())
+                wxTheApp->Dispatch();
+            else
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ++g_log.progress;
+        return {WallMs() - startWall, ProcessCpuMs() - startCpu};
+    }
+
+    // One event and its checks; what went wrong, or "".
+    std::string Step() {
+        wxTopLevelWindow* frame = Calculator();
+        if (!frame) return "the calculator window is gone";
+        const bool busyBefore = ShownCancel(frame) != nullptr;
+        const size_t first = g_log.events.size();
+        finding_.clear();
+        SendEvent(frame);
+        if (g_log.events.size() == first) return "";
+        if (!finding_.empty()) return finding_;
+        const std::string& event = g_log.events.back();
+        const bool cancelling = event == "click Cancel" || event == "key Escape";
+        wxTopLevelWindow* now = Calculator();
+
+        if (busyBefore) ++busyEvents_;
+        if (busyBefore && cancelling && now == frame) {
+            ++cancelChecks_;
+            const double wall = WallMs(), cpu = ProcessCpuMs();
+            WaitFor([this, frame] { return Calculator() != frame || !ShownCancel(frame); },
+                    kFreezeMs);
+            const Answer stop{WallMs() - wall, ProcessCpuMs() - cpu};
+            if (ShownCancel(frame)) return "the busy state did not end after a cancel";
+            if (stop.late())
+                return "the busy state ended " + std::to_string(stop.wallMs) +
+                       " ms after the cancel (the process computed " + std::to_string(stop.cpuMs) +
+                       " ms)";
+        }
+        Settle(15);
+        // Windows opened by the event (history windows) are closed again; the calculator gets
+        // the keyboard back.
+        bool closedOthers = false;
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* other = dynamic_cast<wxTopLevelWindow*>(window);
+            if (other && other != home_ && other != Calculator() && other->IsShown() &&
+                !dynamic_cast<wxDialog*>(other) && !wxTheApp->IsScheduledForDestruction(other)) {
+                RequestClose(other);
+                closedOthers = true;
+            }
+        }
+        if (closedOthers && Calculator()) Calculator()->Raise();
+        if (!Calculator()) {
+            if (!WaitFor([this] { return home_->IsShown(); }, 3000))
+                return "the home window did not come back after the calculator closed";
+            if (!Open()) return "the home window's launcher opened no calculator";
+        }
+        return "";
+    }
+
+    int launcher_;
+    std::mt19937_64 random_;
+    MonkeyX x_;
+    ModalCloser closer_;
+    wxUIActionSimulator simulator_;
+    WinHome* home_ = nullptr;
+    long serial_ = 0;
+    int busyEvents_ = 0, cancelChecks_ = 0;  // events sent while busy; of them Escape or Cancel
+    std::string finding_;                    // of the event now sent
+    // Answers slower than this are printed (to see where the time goes).
+    const double slowMs_ = static_cast<double>(EnvNumber("NUMARIX_MONKEY_SLOW_MS", 1L << 30));
+    std::filesystem::path saveFolder_;
+};
+
+// Prints the reproducer and ends the process when no round trip has been answered for a while.
+void WatchForFreezes() {
+    std::thread([] {
+        long seen = -1;
+        double since = WallMs();
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const long progress = g_log.progress;
+            if (progress != seen || !g_log.running) {
+                seen = progress;
+                since = WallMs();
+            } else if (WallMs() - since > kFreezeMs) {
+                PrintReproducer("the window froze: no answer for 20 s");
+                std::_Exit(3);
+            }
+        }
+    }).detach();
+}
+
+class Monkey : public testing::TestWithParam<int> {
+  protected:
+    void TearDown() override {
+        g_log.running = false;
+        for (wxWindow* window : wxTopLevelWindows) window->Destroy();
+        Pump(100);
+    }
+};
+
+TEST_P(Monkey, RandomRealInput) {
+    static const bool once = [] {
+        if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(OnSanitizerDeath);
+        std::set_terminate([] {
+            PrintReproducer("an exception ended the program");
+            std::abort();
+        });
+        WatchForFreezes();
+        return true;
+    }();
+    (void)once;
+    {
+        std::lock_guard<std::mutex> lock(g_log.mutex);
+        g_log.window = LAUNCHERS[GetParam()].caption;
+        g_log.seed = static_cast<uint64_t>(EnvNumber(
+            "NUMARIX_MONKEY_SEED", static_cast<long>(std::random_device()() & 0x7FFFFFFF)));
+        g_log.events.clear();
+        g_log.running = true;
+    }
+    MonkeyRun run(GetParam());
+    run.Run(static_cast<double>(EnvNumber("NUMARIX_MONKEY_SECONDS", 20)),
+            EnvNumber("NUMARIX_MONKEY_EVENTS", 1L << 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Monkey, testing::Range(0, 5),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(LAUNCHERS[info.param].caption);
+                         });
+
+}  // namespace
