@@ -554,6 +554,27 @@ ZZ WindowSearch(ZZ q, long step, const ZZ& floor, const CancelToken& cancel) {
     }
 }
 
+// Miller-Rabin rounds with random bases that keep the chance of a composite answer at most
+// 2^-80 for a random odd candidate of `bits` bits: the bounds of Damgard, Landrock and Pomerance
+// (1993), which NTL's GenPrime applies too (a 2,048-bit candidate needs 2). Baillie-PSW before
+// them only makes a composite rarer still. Where the bounds say nothing (small sizes), 30 rounds
+// bound it by 4^-30 for any composite, beside Baillie-PSW.
+long RandomRounds(long bits) {
+    const double k = static_cast<double>(bits);
+    for (long t = 1; t <= 30; ++t) {
+        const double tt = static_cast<double>(t);
+        double log2Bound;
+        if (t == 1)
+            log2Bound = 2 * std::log2(k) + 2 * (2 - std::sqrt(k));
+        else if ((t == 2 && bits >= 88) || (t >= 3 && tt <= k / 9 && bits >= 21))
+            log2Bound = 1.5 * std::log2(k) + tt - 0.5 * std::log2(tt) + 2 * (2 - std::sqrt(tt * k));
+        else
+            continue;
+        if (log2Bound <= -80) return t;
+    }
+    return 30;
+}
+
 }  // namespace
 
 bool IsProbablePrime(const ZZ& n, long trials, const CancelToken& cancel) {
@@ -702,9 +723,9 @@ Factorisation FactorAll(const ZZ& n, const CancelToken& cancel) {
 ZZ RandomPrime(long bits, const CancelToken& cancel) {
     if (bits == 2) return ZZ(NTL::RandomBnd(2) == 0 ? 2 : 3);
     // Candidates are drawn from the caller's random stream a batch at a time, in order, and
-    // tested on the pool; the first of the batch that passes Baillie-PSW then gets its further
-    // rounds (40 trials in all bound the error by 4^-40 = 2^-80 for any composite), side by side.
-    // The batch does not depend on the number of threads, so neither does the prime.
+    // tested on the pool; the first of the batch that passes Baillie-PSW then gets its random
+    // rounds side by side. The batch does not depend on the number of threads, so neither does
+    // the prime.
     constexpr size_t kBatch = 32;
     std::vector<ZZ> batch(kBatch);
     for (;;) {
@@ -721,7 +742,7 @@ ZZ RandomPrime(long bits, const CancelToken& cancel) {
             if (found >= kBatch) break;
             const ZZ& prime = batch[found];
             if (NTL::NumBits(prime) <= 64 ||
-                ParallelRounds(prime, ExtraBases(prime, 40), false, cancel))
+                ParallelRounds(prime, ExtraBases(prime, 10 + RandomRounds(bits)), false, cancel))
                 return prime;
             from = found + 1;
         }
