@@ -2,7 +2,8 @@
 // beside PARI/GP (libpari, where installed) computing the same: next and previous prime after
 // 10^1000, 10^1500 and 10^2000, a random 2,048-bit prime, 10^6! at 9,999 digits (34,996 bits, as
 // the fields set them) and the decimal text of 10^5!. Wall time and the process's CPU time; the
-// table at the end gives both and the ratios to PARI.
+// table at the end gives both and the ratios to PARI. Then the time a cancel takes to stop a
+// search on every core (cancel/..., counter cancel_ms).
 //
 //   build/bin/bench_precise_parallel                      # every row
 //   build/bin/bench_precise_parallel --benchmark_filter=prime/1000
@@ -10,11 +11,15 @@
 #include <NTL/ZZ.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "common/work_pool.h"
@@ -161,6 +166,45 @@ void Register(WorkPool& one) {
     }
 }
 
+// A search on every core cancelled after a second, as Escape would: the counter cancel_ms is the
+// time from Cancel to the search handing back (every task ended, the exception on the caller).
+void CancelDuringSearch(benchmark::State& state, bool next, long power) {
+    using Clock = std::chrono::steady_clock;
+    const ZZ n = NTL::power(ZZ(10), power);
+    for (auto _ : state) {
+        CancelToken cancel;
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool done = false;
+        Clock::time_point returned;
+        std::thread search([&] {
+            const CancelScope scope(cancel);
+            try {
+                benchmark::DoNotOptimize(next ? NextPrimeAfter(n, cancel)
+                                              : PreviousPrimeBefore(n, cancel));
+            } catch (const OperationCancelled&) {
+            }
+            returned = Clock::now();
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+            ended.notify_all();
+        });
+        bool byItself;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            byItself = ended.wait_for(lock, std::chrono::seconds(1), [&] { return done; });
+        }
+        const Clock::time_point cancelledAt = Clock::now();
+        cancel.Cancel();
+        search.join();
+        state.counters["ended"] = byItself ? 1 : 0;
+        state.counters["cancel_ms"] =
+            byItself ? 0
+                     : std::chrono::duration<double, std::milli>(returned - cancelledAt).count();
+        state.counters["tasks_left"] = static_cast<double>(WorkPool::Shared().Running());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,6 +214,15 @@ int main(int argc, char** argv) {
 #endif
     WorkPool one(1);
     Register(one);
+    for (const auto& [name, next, power] :
+         {std::tuple<const char*, bool, long>{"cancel/nextprime/2000", true, 2000},
+          {"cancel/prevprime/2000", false, 2000},
+          {"cancel/nextprime/100000", true, 100000}}) {
+        benchmark::RegisterBenchmark(name, CancelDuringSearch, next, power)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->UseRealTime();
+    }
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintTable();
