@@ -471,8 +471,10 @@ constexpr long kWindowSearchBits = 128;
 class CandidateWindow {
   public:
     CandidateWindow(const ZZ& q, long step, size_t count, long bound, const CancelToken& cancel)
-        : step_(step), count_(count), primes_(PrimesBelow(bound)) {
-        while (!primes_.empty() && primes_.back() >= bound) primes_.pop_back();
+        : step_(step), count_(count) {
+        // Words of 32 bits: the primes and remainders of a bound of 2^24 take 8 MB so.
+        const std::vector<long>& primes = PrimesBelow(bound);
+        primes_.assign(primes.begin(), std::lower_bound(primes.begin(), primes.end(), bound));
         // The remainders in chunks on the pool: at a million bits they take a while.
         remainders_.resize(primes_.size());
         constexpr size_t kChunk = 4096;
@@ -485,7 +487,8 @@ class CandidateWindow {
                 const size_t first = i;
                 while (i < end && product <= LONG_MAX / primes_[i]) product *= primes_[i++];
                 const long r = NTL::rem(q, product);
-                for (size_t j = first; j < i; ++j) remainders_[j] = r % primes_[j];
+                for (size_t j = first; j < i; ++j)
+                    remainders_[j] = static_cast<uint32_t>(r % primes_[j]);
                 if (products % 64 == 0) stop.Check();  // 64 remainders: 2 ms at a million bits
             }
         });
@@ -515,22 +518,27 @@ class CandidateWindow {
         for (size_t j = 0; j < primes_.size(); ++j) {
             const long p = primes_[j];
             const long shift = static_cast<long>(2 * count_ % static_cast<size_t>(p));
+            const long r = remainders_[j];
             remainders_[j] =
-                step_ > 0 ? (remainders_[j] + shift) % p : (remainders_[j] - shift + p) % p;
+                static_cast<uint32_t>(step_ > 0 ? (r + shift) % p : (r - shift + p) % p);
         }
     }
 
   private:
     long step_;
     size_t count_;
-    std::vector<long> primes_;
-    std::vector<long> remainders_;
+    std::vector<uint32_t> primes_;
+    std::vector<uint32_t> remainders_;
 };
 
 // Sieving bound of a window search: the trial division's bound at least (so every candidate the
-// one-by-one test would reject for a small factor is struck out), and more where the remainders
-// are cheap beside the tests they save.
-long SieveBound(long bits) { return std::max(TrialBound(bits), std::min(bits * 64, 1L << 21)); }
+// one-by-one test would reject for a small factor is struck out), and more while the remainders
+// by the primes up to it (one word each, a few for a machine word) cost less than the tests they
+// save: a test grows as bits^2 and more, a remainder as bits. At 6,644 bits (10^2000) the bound
+// of 2^24 leaves a fifth fewer candidates to test than one of 2^19.
+long SieveBound(long bits) {
+    return std::max(TrialBound(bits), std::min(bits * bits / 4, 1L << 24));
+}
 
 // The first probable prime among q, q + step, q + 2 step, ... (q odd, step +2 or -2), by windows;
 // every candidate of the search lies above `floor` (the search never reaches it: prime gaps are
