@@ -22,6 +22,20 @@ NtlSettings::Applied::~Applied() {
     NTL::ErrorMsgCallback = handler_;
 }
 
+NTL::RR SharedConstant::For(long bits) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (bits > bits_) {
+        value_ = compute_(bits);
+        bits_ = bits;
+    }
+    return value_;
+}
+
+bool SharedConstant::Holds(long bits) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return bits_ >= bits;
+}
+
 unsigned PoolThreads() { return WorkPool::Current().Threads(); }
 
 void BigParallelFor(size_t count, const std::function<void(size_t)>& body) {

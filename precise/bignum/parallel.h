@@ -4,8 +4,11 @@
 // caller like any task's exception), and leaves the pool thread's own settings as they were.
 #pragma once
 
+#include <NTL/RR.h>
+
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <utility>
 
 #include "common/work_pool.h"
@@ -56,6 +59,24 @@ unsigned PoolThreads();
 
 // body(0) ... body(count - 1) on the pool, each with the caller's NTL settings and token.
 void BigParallelFor(size_t count, const std::function<void(size_t)>& body);
+
+// A constant (pi, ln 2, ln 10) kept for the whole process, every window's thread and the pool's
+// alike, at the most bits asked so far. The thread that needs more bits computes them while
+// others that need the constant wait for it, so a constant is never made twice at once; a
+// computation that is cancelled or fails leaves what was kept.
+class SharedConstant {
+  public:
+    explicit SharedConstant(NTL::RR (*compute)(long bits)) : compute_(compute) {}
+    // The value compute(b) for the largest b asked so far, b >= bits: good to `bits` at least.
+    NTL::RR For(long bits);
+    bool Holds(long bits);
+
+  private:
+    NTL::RR (*compute_)(long bits);
+    std::mutex mutex_;
+    long bits_ = 0;
+    NTL::RR value_;
+};
 
 // Makes NTL's refusals on the calling thread throw BigNumberError (ApplyPrecision does it too).
 void InstallNtlErrorHandler();
