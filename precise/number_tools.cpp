@@ -452,6 +452,9 @@ size_t FirstPassing(size_t count, const CancelToken& cancel, const Test& test) {
                 if (!test(i, Stop(cancel, winner, i))) continue;
             } catch (const Abandoned&) {
                 return;  // a nearer candidate won
+            } catch (...) {
+                winner.store(0);  // the others stop at their next look; the error goes back
+                throw;
             }
             size_t best = winner.load();
             while (i < best && !winner.compare_exchange_weak(best, i)) {
