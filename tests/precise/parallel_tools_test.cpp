@@ -10,7 +10,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "ap_driver.h"
+#include "ap_model.h"
 #include "common/work_pool.h"
 #include "number_tools.h"
 
@@ -206,6 +209,32 @@ TEST(ParallelPrimeTest, CancelledTokenWithoutAScopeStopsTheSearch) {
     EXPECT_THROW(NextPrimeAfter(NTL::power(ZZ(10), 1000), cancel), OperationCancelled);
     EXPECT_THROW(RandomPrime(3000, cancel), OperationCancelled);
     EXPECT_EQ(several.Running(), 0u);
+}
+
+// Through the model, as the window runs it: Next and Previous Prime after 10^3000 on four threads,
+// cancelled midway, leave every text as it was and no task running.
+TEST(ParallelPrimeTest, CancelledSearchInTheModelLeavesEveryText) {
+    WorkPool several{4};
+    for (const int id : {kToolNextPrime, kToolPreviousPrime}) {
+        ApModel model;
+        Drive(model, "digits:9999 type:1e3000");
+        const std::vector<wxString> before = {model.Display(), model.Expression(), model.History(),
+                                              model.TimeLabel()};
+        CancelToken cancel;
+        std::thread search([&] {
+            PoolScope use(several);
+            model.Run(ApEvent::Press(id), cancel);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        cancel.Cancel();
+        search.join();
+        EXPECT_TRUE(model.LastCancelled()) << id;
+        EXPECT_EQ((std::vector<wxString>{model.Display(), model.Expression(), model.History(),
+                                         model.TimeLabel()}),
+                  before)
+            << id;
+        EXPECT_EQ(several.Running(), 0u);
+    }
 }
 
 }  // namespace
