@@ -5,6 +5,7 @@
 #include <gmp.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 
@@ -134,7 +135,10 @@ TEST_P(ParallelProduct, SameDigitsWithOneThreadAndSeveral) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ParallelProduct, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<ProductCase>& info) {
-                             return "case" + std::to_string(info.index);
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
                          });
 
 // A cancel during a product on the pool stops it and no task is left running.
