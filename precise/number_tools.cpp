@@ -6,6 +6,7 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "precise/bignum/parallel.h"
@@ -137,18 +138,47 @@ long TrialBound(long bits) {
     return bits * factor;
 }
 
-const std::vector<long>& PrimesBelow(long bound) {
+// The primes below `bound` (and up to any larger bound sieved before), kept per thread: an
+// odd-only sieve in blocks of 256 KB, the token looked at between blocks (the 2^24 of a large
+// search take tens of milliseconds, and a sieve of their size in one piece would spend that long
+// on the kernel's page work alone).
+const std::vector<long>& PrimesBelow(long bound, const Stop& stop) {
     thread_local std::vector<long> primes;
     thread_local long sieved = 0;
     if (bound > sieved) {
-        sieved = std::max(bound, 2 * sieved);
-        std::vector<bool> composite(static_cast<size_t>(sieved), false);
-        primes.clear();
-        for (long i = 2; i < sieved; ++i) {
-            if (composite[static_cast<size_t>(i)]) continue;
-            primes.push_back(i);
-            for (long j = i * i; j < sieved; j += i) composite[static_cast<size_t>(j)] = true;
+        const long size = std::max({bound, 2 * sieved, 16L});
+        // The odd primes up to the square root strike out the blocks.
+        std::vector<long> strikers;
+        {
+            const long root = static_cast<long>(std::sqrt(static_cast<double>(size))) + 2;
+            std::vector<uint8_t> composite(static_cast<size_t>(root), 0);
+            for (long i = 3; i < root; i += 2) {
+                if (composite[static_cast<size_t>(i)]) continue;
+                strikers.push_back(i);
+                for (long j = i * i; j < root; j += 2 * i) composite[static_cast<size_t>(j)] = 1;
+            }
         }
+        std::vector<long> found = {2};
+        found.reserve(static_cast<size_t>(1.3 * static_cast<double>(size) /
+                                          std::log(static_cast<double>(size))));
+        constexpr long kBlock = 1L << 18;  // odd numbers per block
+        std::vector<uint8_t> block(static_cast<size_t>(kBlock));
+        for (long low = 3; low < size; low += 2 * kBlock) {
+            stop.Check();
+            const long high = std::min(size, low + 2 * kBlock);  // odd numbers low ... high - 1
+            std::fill(block.begin(), block.end(), 0);
+            for (long p : strikers) {
+                if (p * p >= high) break;
+                long start = std::max(p * p, (low + p - 1) / p * p);
+                if (start % 2 == 0) start += p;
+                for (long j = start; j < high; j += 2 * p)
+                    block[static_cast<size_t>((j - low) / 2)] = 1;
+            }
+            for (long i = low; i < high; i += 2)
+                if (!block[static_cast<size_t>((i - low) / 2)]) found.push_back(i);
+        }
+        primes.swap(found);  // only a finished sieve is kept
+        sieved = size;
     }
     return primes;
 }
@@ -156,7 +186,7 @@ const std::vector<long>& PrimesBelow(long bound) {
 // True when a prime below the bound divides n (n beyond 64 bits). Primes are taken a few at a
 // time through one remainder by their product, a machine word: a quarter of the long divisions.
 bool HasSmallFactor(const ZZ& n, long bound, const Stop& cancel) {
-    const std::vector<long>& primes = PrimesBelow(bound);
+    const std::vector<long>& primes = PrimesBelow(bound, cancel);
     size_t i = 0;
     long checked = 0;
     while (i < primes.size() && primes[i] < bound) {
@@ -475,16 +505,22 @@ class CandidateWindow {
   public:
     CandidateWindow(const ZZ& q, long step, size_t count, long bound, const CancelToken& cancel)
         : step_(step), count_(count) {
-        // Words of 32 bits: the primes and remainders of a bound of 2^24 take 8 MB so.
-        const std::vector<long>& primes = PrimesBelow(bound);
-        primes_.assign(primes.begin(), std::lower_bound(primes.begin(), primes.end(), bound));
-        // The remainders in chunks on the pool: at a million bits they take a while.
-        remainders_.resize(primes_.size());
+        const std::vector<long>& primes = PrimesBelow(bound, Stop(cancel));
+        count_primes_ = static_cast<size_t>(std::lower_bound(primes.begin(), primes.end(), bound) -
+                                            primes.begin());
+        // Words of 32 bits: the primes and remainders of a bound of 2^24 take 8 MB so. They are
+        // copied and worked out in chunks on the pool (at a million bits the remainders take a
+        // while), the token looked at between: filling 8 MB at once would be that much page work
+        // between two looks.
+        primes_.reset(new uint32_t[count_primes_]);
+        remainders_.reset(new uint32_t[count_primes_]);
         constexpr size_t kChunk = 4096;
-        bignum_detail::BigParallelFor((primes_.size() + kChunk - 1) / kChunk, [&](size_t c) {
-            const size_t end = std::min(primes_.size(), (c + 1) * kChunk);
+        bignum_detail::BigParallelFor((count_primes_ + kChunk - 1) / kChunk, [&](size_t c) {
+            const size_t end = std::min(count_primes_, (c + 1) * kChunk);
             size_t i = c * kChunk;
             const Stop stop(cancel);
+            stop.Check();
+            for (size_t j = i; j < end; ++j) primes_[j] = static_cast<uint32_t>(primes[j]);
             for (long products = 1; i < end; ++products) {
                 long product = 1;
                 const size_t first = i;
@@ -498,9 +534,10 @@ class CandidateWindow {
     }
 
     // Offsets i of the survivors of the current window, increasing.
-    std::vector<size_t> Survivors() const {
+    std::vector<size_t> Survivors(const Stop& stop) const {
         std::vector<char> struck(count_, 0);
-        for (size_t j = 1; j < primes_.size(); ++j) {  // 2 divides no odd candidate
+        for (size_t j = 1; j < count_primes_; ++j) {  // 2 divides no odd candidate
+            if ((j & 0xfff) == 0) stop.Check();
             const long p = primes_[j];
             // q + step i = 0 (mod p)  <=>  i = -r / step (mod p); 1/2 = (p + 1) / 2.
             const long half = (p + 1) / 2;
@@ -517,8 +554,9 @@ class CandidateWindow {
     }
 
     // Moves to the window that follows (q + step count).
-    void Advance() {
-        for (size_t j = 0; j < primes_.size(); ++j) {
+    void Advance(const Stop& stop) {
+        for (size_t j = 0; j < count_primes_; ++j) {
+            if ((j & 0xffff) == 0) stop.Check();
             const long p = primes_[j];
             const long shift = static_cast<long>(2 * count_ % static_cast<size_t>(p));
             const long r = remainders_[j];
@@ -530,8 +568,9 @@ class CandidateWindow {
   private:
     long step_;
     size_t count_;
-    std::vector<uint32_t> primes_;
-    std::vector<uint32_t> remainders_;
+    size_t count_primes_ = 0;
+    std::unique_ptr<uint32_t[]> primes_;
+    std::unique_ptr<uint32_t[]> remainders_;
 };
 
 // Sieving bound of a window search: the trial division's bound at least (so every candidate the
@@ -553,14 +592,14 @@ ZZ WindowSearch(ZZ q, long step, const ZZ& floor, const CancelToken& cancel) {
     for (;;) {
         const ZZ last = q + step * static_cast<long>(count - 1);
         if (last <= floor) return ZZ(0);
-        const std::vector<size_t> survivors = window.Survivors();
+        const std::vector<size_t> survivors = window.Survivors(Stop(cancel));
         const size_t found =
             FirstPassing(survivors.size(), cancel, [&](size_t k, const Stop& stop) {
                 return BailliePsw(q + step * static_cast<long>(survivors[k]), 10, stop, true);
             });
         if (found < survivors.size()) return q + step * static_cast<long>(survivors[found]);
         q += step * static_cast<long>(count);
-        window.Advance();
+        window.Advance(Stop(cancel));
         cancel.Check();
     }
 }
