@@ -11,7 +11,8 @@
 // deep inside a task see the window's token as they would on the window's worker; a cancelled
 // token also keeps queued tasks from starting. Exceptions: the first exception a task throws is
 // kept, the group's queued tasks are dropped, and Wait() rethrows it once every running task has
-// ended. No task outlives its group: the destructor waits too (and drops the exception).
+// ended. No task outlives its group: left without Wait() (an exception of the caller's own on its
+// way), the destructor drops the tasks not yet started and waits for the running ones.
 #pragma once
 
 #include <atomic>

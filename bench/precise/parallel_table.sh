@@ -38,7 +38,7 @@ run() {
       local key value
       while read -r key value _; do
         [ "$key" = "Threads:" ] && [ "$value" -gt "$threads" ] && threads=$value
-      done < "/proc/$child/status" 2> /dev/null || true
+      done 2> /dev/null < "/proc/$child/status" || true  # (gone once the process has ended)
     fi
     sleep 0.25
   done
