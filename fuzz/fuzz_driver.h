@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,8 +58,11 @@ bool IsDecimalText(const std::string& text);
 bool IsFactorList(const std::string& text);
 
 // The two functions libFuzzer calls, for a target whose calculator `calculator()` returns.
+// The watchdog times the thread that runs an event, so long work runs on that one thread alone
+// (NUMARIX_THREADS=1) unless the environment asks for more.
 #define NUMARIX_FUZZ_ENTRY_POINTS(calculator)                                 \
     extern "C" int LLVMFuzzerInitialize(int*, char***) {                      \
+        setenv("NUMARIX_THREADS", "1", 0);                                    \
         MaybeWriteSeeds(calculator());                                        \
         return 0;                                                             \
     }                                                                         \
