@@ -5,7 +5,6 @@
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
-#include <wx/valtext.h>
 
 #include "about_box.h"
 #include "accessible.h"
@@ -14,6 +13,7 @@
 #include "history_window.h"
 #include "keypad_gui.h"
 #include "life_cycle.h"
+#include "menu_keys.h"
 #include "text_fit.h"
 
 namespace {
@@ -76,16 +76,55 @@ wxBEGIN_EVENT_TABLE(CalcFrame, wxFrame)
     EVT_CLOSE(CalcFrame::CloseToHome)
 wxEND_EVENT_TABLE()
 
-CalcFrame::CalcFrame(const wxString& title, int iconKind, const wxSize& size)
+CalcFrame::CalcFrame(const wxString& title, int iconKind, CalcModel& calcModel, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE),
+      model(calcModel),
       iconKind_(iconKind) {
     SetFrameIcon(this, iconKind);
     SetBackgroundColour(BACKGROUND);
     // On GTK the focused child gets the key-down events, so the frame listens before it does.
     Bind(wxEVT_CHAR_HOOK, &CalcFrame::OnKeyDown, this);
+    // An open menu owns the keyboard, however it was opened.
+    Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+        ++openMenus_;
+        event.Skip();
+    });
+    Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& event) {
+        if (openMenus_ > 0) --openMenus_;
+        event.Skip();
+    });
 }
 
-void CalcFrame::AddCalcLines(wxSizer* column, long typingLimit) {
+CalcReport CalcFrame::Report() const { return model.Report(); }
+
+void CalcFrame::AddCalcLines(wxSizer* column, LinesStyle lines) {
+    // Pasting from the field's own context menu follows the model's rule as Ctrl+V does.
+    auto takePastes = [this](wxTextCtrl* field) {
+        field->Bind(wxEVT_TEXT_PASTE,
+                    [this](wxClipboardTextEvent&) { PasteText(ClipboardText()); });
+    };
+    if (lines.multiLine) {
+        // Long numbers wrap at any digit: GTK's default wrapping, by words then characters, takes
+        // a minute to lay out a 35,660-digit 10000! and blocks the window meanwhile.
+        const wxFont font(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+        expressionLine =
+            new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                           wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY | wxTE_CHARWRAP);
+        expressionLine->SetFont(font);
+        expressionLine->SetForegroundColour(wxColour(80, 80, 80));
+        display = new wxNumText(this, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize,
+                                wxTE_MULTILINE | wxTE_RICH | wxTE_CHARWRAP);
+        display->SetFont(font);
+        if (lines.typingLimit > 0) LimitTyping(display, lines.typingLimit);
+        SetAccessibleName(expressionLine, "Expression");
+        SetAccessibleName(display, "Display");
+        takePastes(display);
+        if (column) {
+            column->Add(expressionLine, 1, wxEXPAND | wxALL, 1);
+            column->Add(display, 5, wxEXPAND | wxALL, 1);
+        }
+        return;
+    }
     const long style = wxTE_RICH | wxTE_RIGHT | wxBORDER_NONE;
     expressionLine =
         new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(280, 25), style);
@@ -99,12 +138,12 @@ void CalcFrame::AddCalcLines(wxSizer* column, long typingLimit) {
     display = new wxNumText(this, wxID_ANY, "0", wxDefaultPosition, wxSize(280, 50), style);
     display->SetFont(
         wxFont(DISPLAY_POINTS, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    LimitTyping(display, typingLimit);
-    typingLimit_ = typingLimit;
+    if (lines.typingLimit > 0) LimitTyping(display, lines.typingLimit);
     display->SetBackgroundColour(BACKGROUND);
     display->SetForegroundColour(TEXT);
     SetAccessibleName(expressionLine, "Expression");
     SetAccessibleName(display, "Display");
+    takePastes(display);
     KeepFitted(expressionLine, EXPRESSION_POINTS);
     KeepFitted(display, DISPLAY_POINTS);
 
@@ -112,8 +151,9 @@ void CalcFrame::AddCalcLines(wxSizer* column, long typingLimit) {
     column->Add(display, 0, wxEXPAND | wxALL, 5);
 }
 
-void CalcFrame::AddKeypad(wxSizer* column, int rows, int columns, const std::vector<KeySpec>& keys,
-                          int points, int border, wxFontWeight weight) {
+void CalcFrame::AddKeypad(wxSizer* column, int rows, int columns, int points, int border,
+                          wxFontWeight weight) {
+    const std::vector<KeySpec> keys = model.Keys();
     auto* grid = new wxGridSizer(rows, columns, 0, 0);
     buttons = BuildKeypad(this, grid, keys.data(), keys.size(),
                           wxFont(points, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, weight));
@@ -164,37 +204,37 @@ void CalcFrame::FitTexts() {
     for (const auto& [field, points] : fitted_) FitField(field, points);
 }
 
-void CalcFrame::RunEvent(const std::function<void()>& event) {
+void CalcFrame::RunEvent(const CalcEvent& event) {
     TakeTypedText();
-    event();
+    model.Run(event);
     ShowModel();
+    CarryOut(model.TakeRequest());
+}
+
+void CalcFrame::TakeTypedText() {
+    const wxTextCtrl* field = EntryField();
+    if (field && field->IsEditable() && field->GetValue() != model.EntryText())
+        model.Run(CalcEvent::Type(field->GetValue()));
 }
 
 void CalcFrame::ShowModel() {
     ShowModelTexts();
     FitTexts();
     if (!lookFinished_) FinishLook();
-    EnableKeys(buttons, ModelDisabledIds());
+    EnableKeys(buttons, model.DisabledIds());
     RingModelBells();
     FocusFrame(this);
 }
 
 void CalcFrame::RingModelBells() {
-    for (; bellsRung_ < ModelBells(); ++bellsRung_) wxBell();
+    for (; bellsRung_ < model.Bells(); ++bellsRung_) wxBell();
 }
 
 bool CalcFrame::TakesKey(int) const { return true; }
 
-void CalcFrame::OnButton(wxCommandEvent& event) {
-    const int id = event.GetId();
-    RunEvent([this, id] { PressId(id); });
-}
+void CalcFrame::OnButton(wxCommandEvent& event) { RunEvent(CalcEvent::Press(event.GetId())); }
 
-void CalcFrame::OnMenu(wxCommandEvent& event) {
-    const int id = event.GetId();
-    RunEvent([this, id] { PressId(id); });
-    CarryOut(TakeRequest());
-}
+void CalcFrame::OnMenu(wxCommandEvent& event) { RunEvent(CalcEvent::Press(event.GetId())); }
 
 // The first time the window shows its model, once every control is in place.
 void CalcFrame::FinishLook() {
@@ -214,8 +254,17 @@ wxSize CalcFrame::LeastClientSize() const {
 }
 
 void CalcFrame::OnKeyDown(wxKeyEvent& event) {
-    if (PreviewKey(event)) return;
+    // The keys of an open menu are the menu's alone: arrows move, Return chooses, Escape closes.
+    // GTK sends them here first when the menu could not take the keyboard for itself.
+    if (MenuOpen()) {
+        event.Skip();
+        return;
+    }
     const int code = event.GetKeyCode();
+    // Left to the focused control, a text field would keep them from the menu bar.
+    if (!event.ControlDown() && !event.MetaDown() && OpenMenuForKey(this, code, event.AltDown()))
+        return;
+    if (PreviewKey(event)) return;
     if (ModifierOnly(code)) {
         event.Skip();
         return;
@@ -234,7 +283,7 @@ void CalcFrame::OnKeyDown(wxKeyEvent& event) {
             return;
         }
         if (code == WXK_ESCAPE) {
-            RunEvent([] {});
+            RunEvent(CalcEvent::Type(display->GetValue()));
             return;
         }
     }
@@ -242,7 +291,7 @@ void CalcFrame::OnKeyDown(wxKeyEvent& event) {
         event.Skip();
         return;
     }
-    RunEvent([this, code] { PressKeyCode(code); });
+    RunEvent(CalcEvent::Key(code));
 }
 
 bool CalcFrame::LeavesDisplay(int code) const {
@@ -271,49 +320,32 @@ bool CalcFrame::ClipboardKey(const wxKeyEvent& event) {
     const bool shift = event.GetModifiers() == wxMOD_SHIFT;
     const bool copy = control && (code == 'C' || code == WXK_INSERT);
     const bool paste = (control && code == 'V') || (shift && code == WXK_INSERT);
+    auto* field = dynamic_cast<wxTextCtrl*>(FindFocus());
     if (copy) {
-        // A selection in a text field is copied as selected; otherwise the whole display.
-        auto* field = dynamic_cast<wxTextCtrl*>(FindFocus());
+        // A selection in a text field is copied as selected; otherwise the whole entry, as it
+        // pastes back.
         if (field && field->CanCopy())
             field->Copy();
         else
-            PutOnClipboard(CopiedText());
+            PutOnClipboard(model.CopyText());
         return true;
     }
     if (paste) {
         // A window's own editable fields (the precision fields) take the paste themselves and
         // judge it as they judge typing.
-        auto* field = dynamic_cast<wxTextCtrl*>(FindFocus());
-        if (field && field != display && field->IsEditable()) return false;
-        PasteText(ClipboardText().Strip(wxString::both));
+        if (field && field != EntryField() && field->IsEditable()) return false;
+        PasteText(ClipboardText());
         return true;
     }
     return false;
 }
 
-wxString CalcFrame::CopiedText() const { return display ? display->GetValue() : wxString(); }
-
 void CalcFrame::PasteText(const wxString& text) {
-    if (!display) return;
-    const bool editing = FindFocus() == display;
-    long from = 0, to = display->GetLastPosition();
-    if (editing) display->GetSelection(&from, &to);
-    const wxString value = display->GetValue();
-    const wxString pasted = value.Left(from) + text + value.Mid(to);
-    const auto* filter = dynamic_cast<const wxTextValidator*>(display->GetValidator());
-    if (text.empty() || (filter && !filter->IsValid(text).empty()) ||
-        static_cast<long>(pasted.length()) > typingLimit_) {
-        wxBell();
-        return;
-    }
-    display->ChangeValue(pasted);
-    if (editing) {
-        // Still being edited: handed over with the next key or click, like typed text.
-        display->SetInsertionPoint(from + static_cast<long>(text.length()));
-        FitTexts();
-        return;
-    }
-    RunEvent([] {});
+    wxTextCtrl* entry = EntryField();
+    long from = 0, to = -1;
+    if (entry && FindFocus() == entry) entry->GetSelection(&from, &to);
+    // The event body hands typed text over first, so the selection is one of the model's entry.
+    RunEvent(from < to ? CalcEvent::Paste(text, from, to) : CalcEvent::Paste(text));
 }
 
 void CalcFrame::CarryOut(CalcRequest request) {
@@ -325,7 +357,7 @@ void CalcFrame::CarryOut(CalcRequest request) {
             break;
         case CalcRequest::ShowHistory:
             // Its own top-level window, which stays open after the calculator closes.
-            (new ApHistory(HistoryText(), iconKind_ == PRECISE_ICON))->Show();
+            (new ApHistory(model.HistoryText(), iconKind_ == PRECISE_ICON))->Show();
             break;
         case CalcRequest::Exit:
             Closing();

@@ -12,11 +12,11 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include <functional>
 #include <utility>
 #include <vector>
 
 #include "calc_menus.h"
+#include "calc_model.h"
 #include "keypad.h"
 #include "num_text.h"
 
@@ -26,7 +26,10 @@ bool ModifierOnly(int code);
 class CalcFrame : public wxFrame {
   public:
     // Icon kinds as SetFrameIcon takes them. The frame is 440 x 570 unless a size is given.
-    CalcFrame(const wxString& title, int iconKind, const wxSize& size = wxSize(440, 570));
+    // `model` is the window's own, a member of the derived window that the frame only keeps a
+    // reference to here.
+    CalcFrame(const wxString& title, int iconKind, CalcModel& model,
+              const wxSize& size = wxSize(440, 570));
 
     wxTextCtrl* expressionLine = nullptr;
     wxNumText* display = nullptr;
@@ -36,22 +39,37 @@ class CalcFrame : public wxFrame {
     // Text on that background, set on every control that would otherwise take the theme's.
     static const wxColour TEXT;
 
+    // Everything the model shows; an empty report while a command still runs on a worker.
+    virtual CalcReport Report() const;
+    // True while a menu of the window is open: the keys are the menu's then.
+    bool MenuOpen() const { return openMenus_ > 0; }
+
   protected:
-    // The expression line and display, added to `column`; typing into the display stops at
-    // `typingLimit` characters.
-    void AddCalcLines(wxSizer* column, long typingLimit);
-    // One button per key, rows x columns filled in table order, added to `column` with `border`
-    // pixels around the grid.
-    void AddKeypad(wxSizer* column, int rows, int columns, const std::vector<KeySpec>& keys,
-                   int points, int border = 5, wxFontWeight weight = wxFONTWEIGHT_BOLD);
+    // How the expression line and the display are made: the one-line pair of most calculators, or
+    // the wrapping pair of the arbitrary-precision calculator, whose display has no length limit.
+    struct LinesStyle {
+        long typingLimit = 0;  // typing into the display stops here; 0: no limit
+        bool multiLine = false;
+    };
+    // The expression line and display. In one-line style both are added to `column`; in wrapping
+    // style the window places them itself.
+    void AddCalcLines(wxSizer* column, LinesStyle style);
+    // One button per key of the model, rows x columns filled in table order, added to `column` with
+    // `border` pixels around the grid.
+    void AddKeypad(wxSizer* column, int rows, int columns, int points, int border = 5,
+                   wxFontWeight weight = wxFONTWEIGHT_BOLD);
     // The File, Constants, Units, Misc and Help menus; the arbitrary-precision calculator's
     // window also gets its two own Misc items.
     void AddCalcMenuBar(bool preciseItems);
     // Keeps `field`'s text fitted to the field, `points` being its designed and largest size.
     void KeepFitted(wxTextCtrl* field, int points);
 
-    // The one event body. A window whose model works elsewhere overrides it.
-    virtual void RunEvent(const std::function<void()>& event);
+    // The one event body: the typed text to the model, the event, the model's texts back into the
+    // controls, the bells, what a menu command asked of the window. A window whose model works
+    // elsewhere overrides it.
+    virtual void RunEvent(const CalcEvent& event);
+    // Hands what someone typed into the entry field to the model.
+    void TakeTypedText();
     // The model's texts, key states and bells into the controls; the focus back to the frame.
     void ShowModel();
     // Rings the bells the model asked for since the last time.
@@ -59,24 +77,17 @@ class CalcFrame : public wxFrame {
     // Carries out what a menu command asked of the window.
     void CarryOut(CalcRequest request);
 
-    // How the model is reached.
-    virtual void TakeTypedText() = 0;
+    // The model's texts into the window's controls.
     virtual void ShowModelTexts() = 0;
-    virtual int ModelBells() const = 0;
-    virtual std::vector<int> ModelDisabledIds() const = 0;
-    virtual void PressId(int id) = 0;
-    virtual void PressKeyCode(int code) = 0;
+    // The field that typing and pasting edit: the display, unless the window knows better.
+    virtual wxTextCtrl* EntryField() const { return display; }
     // False for keys that pass on to the focused control untouched.
     virtual bool TakesKey(int code) const;
-    // What the last menu command asks of the window, and the history it shows.
-    virtual CalcRequest TakeRequest() { return CalcRequest::None; }
-    virtual wxString HistoryText() const { return wxString(); }
-    // What Ctrl+C copies when no text is selected: the display.
-    virtual wxString CopiedText() const;
-    // Clipboard text, entered by the rules of typing into the display: digits the display takes,
-    // within its typing limit, at the caret while someone edits it, else in place of its text.
-    // Anything else is refused whole, with the bell, and changes nothing.
-    virtual void PasteText(const wxString& text);
+    // Clipboard text for the entry field: the model takes it in place of the selection, or of the
+    // whole number, or refuses it whole with the bell.
+    void PasteText(const wxString& text);
+
+    CalcModel& model;
     // Texts fitted to their controls again, after their text or size changed.
     virtual void FitTexts();
     // The smallest client area at which nothing overlaps: the sizer's minimum unless the window
@@ -100,7 +111,7 @@ class CalcFrame : public wxFrame {
 
     int iconKind_;
     int bellsRung_ = 0;
-    long typingLimit_ = 0;
+    int openMenus_ = 0;
     std::vector<std::pair<wxTextCtrl*, int>> fitted_;  // field and its designed size
     bool lookFinished_ = false;
 

@@ -34,6 +34,11 @@ inline void CheckCurrentCancel() {
     if (t_currentCancel) t_currentCancel->Check();
 }
 
+// The token CheckCurrentCancel() looks at, for routines that take one explicitly.
+inline const CancelToken& CurrentCancel() {
+    return t_currentCancel ? *t_currentCancel : CancelToken::Never();
+}
+
 class CancelScope {
   public:
     explicit CancelScope(const CancelToken& token) : previous_(t_currentCancel) {

@@ -1,6 +1,7 @@
 #include "job_thread.h"
 
 #include <chrono>
+#include <utility>
 
 JobThread::JobThread() : thread_([this] { Loop(); }) {}
 
@@ -14,6 +15,11 @@ void JobThread::Start(std::function<void()> job, std::function<void()> done) {
         running_ = true;
     }
     changed_.notify_all();
+}
+
+std::exception_ptr JobThread::TakeFailure() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::exchange(failure_, nullptr);
 }
 
 bool JobThread::WaitIdle(int ms) {
@@ -48,9 +54,15 @@ void JobThread::Loop() {
             job_ = nullptr;
             done_ = nullptr;
         }
-        job();
+        std::exception_ptr failure;
+        try {
+            job();
+        } catch (...) {
+            failure = std::current_exception();
+        }
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            failure_ = failure;
             running_ = false;
         }
         changed_.notify_all();

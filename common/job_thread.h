@@ -3,6 +3,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -17,7 +18,10 @@ class JobThread {
 
     // Runs `job` on the thread, then `done` there too, once the thread counts as idle again (so
     // `done` may hand the result to another thread, which then finds it idle). Only while idle.
+    // What a job throws is kept for TakeFailure instead of ending the program.
     void Start(std::function<void()> job, std::function<void()> done);
+    // What the last job threw, once, or null; only while idle.
+    std::exception_ptr TakeFailure();
     // Waits at most `ms` milliseconds for the running job; true when none runs.
     bool WaitIdle(int ms);
     bool Idle();
@@ -30,6 +34,7 @@ class JobThread {
     std::mutex mutex_;
     std::condition_variable changed_;
     std::function<void()> job_, done_;
+    std::exception_ptr failure_;
     bool running_ = false;
     bool stopping_ = false;
     std::thread thread_;

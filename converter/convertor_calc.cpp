@@ -47,7 +47,7 @@ wxArrayString Strings(const std::vector<wxString>& texts) {
 
 }  // namespace
 
-ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3) {
+ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3, model_) {
     SetMenuBar(new wxMenuBar);
 
     categoryList = MakeList(this, CONVERTOR_CATEGORY_LIST);
@@ -72,9 +72,7 @@ ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3) {
     column->Add(lowerField, 0, wxEXPAND | wxALL, 5);
     column->Add(lowerUnitList, 0, wxALIGN_CENTER_HORIZONTAL);
 
-    std::vector<KeySpec> keys;
-    for (const ConvertorKey& key : CONVERTOR_KEYS) keys.push_back(key.key);
-    AddKeypad(column, 5, 3, keys, 18);
+    AddKeypad(column, 5, 3, 18);
     SetSizer(column);
 
     Bind(wxEVT_CHOICE, &ConvertorCalc::OnList, this, CONVERTOR_CATEGORY_LIST,
@@ -92,13 +90,6 @@ ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3) {
     ShowModel();
 }
 
-void ConvertorCalc::TakeTypedText() {
-    if (upperField->GetValue() != model_.UpperText())
-        model_.SetFieldText(ConvertorField::Upper, upperField->GetValue());
-    if (lowerField->GetValue() != model_.LowerText())
-        model_.SetFieldText(ConvertorField::Lower, lowerField->GetValue());
-}
-
 void ConvertorCalc::ShowModelTexts() {
     if (shownCategory_ != model_.Category()) {
         const wxArrayString names = Strings(model_.Units().unitNames);
@@ -114,67 +105,32 @@ void ConvertorCalc::ShowModelTexts() {
 }
 
 void ConvertorCalc::OnList(wxCommandEvent& event) {
-    const int choice = event.GetSelection();
-    const int list = event.GetId();
-    RunEvent([this, choice, list] {
-        switch (list) {
-            case CONVERTOR_CATEGORY_LIST:
-                model_.SelectCategory(choice);
-                break;
-            case CONVERTOR_UPPER_UNIT_LIST:
-                model_.SelectUpperUnit(choice);
-                break;
-            case CONVERTOR_LOWER_UNIT_LIST:
-                model_.SelectLowerUnit(choice);
-                break;
-        }
-    });
+    const wxString choice = wxString::Format("%d", event.GetSelection());
+    switch (event.GetId()) {
+        case CONVERTOR_CATEGORY_LIST:
+            return RunEvent(CalcEvent::Option("category", choice));
+        case CONVERTOR_UPPER_UNIT_LIST:
+            return RunEvent(CalcEvent::Option("upper-unit", choice));
+        case CONVERTOR_LOWER_UNIT_LIST:
+            return RunEvent(CalcEvent::Option("lower-unit", choice));
+    }
 }
 
 bool ConvertorCalc::TakesKey(int code) const { return ConvertorIdForKeyCode(code) != 0; }
 
 // A click chooses the input field and then goes on to the field, so a drag selects its text.
 void ConvertorCalc::OnUpperFieldClick(wxMouseEvent& event) {
-    RunEvent([this] { model_.ClickField(ConvertorField::Upper); });
+    RunEvent(CalcEvent::Option("click", "upper"));
     event.Skip();
 }
 
 void ConvertorCalc::OnLowerFieldClick(wxMouseEvent& event) {
-    RunEvent([this] { model_.ClickField(ConvertorField::Lower); });
+    RunEvent(CalcEvent::Option("click", "lower"));
     event.Skip();
 }
 
-wxString ConvertorCalc::CopiedText() const {
-    return model_.UpperIsInput() ? model_.UpperText() : model_.LowerText();
-}
-
-// Each character goes in as the keypad key that types it, so the model's own limits apply. Text
-// longer than any field holds is refused whole at once, as the other windows refuse a paste
-// beyond their typing limit, rather than typed key by key to a bell for every digit too many.
-void ConvertorCalc::PasteText(const wxString& text) {
-    constexpr size_t LONGEST_FIELD_TEXT = 20;
-    if (text.length() > LONGEST_FIELD_TEXT) {
-        wxBell();
-        return;
-    }
-    std::vector<int> codes;
-    for (const wxUniChar c : text) {
-        if (c >= '0' && c <= '9')
-            codes.push_back(WXK_NUMPAD0 + static_cast<int>(c - '0'));
-        else if (c == '.')
-            codes.push_back(WXK_NUMPAD_DECIMAL);
-        else {
-            codes.clear();
-            break;
-        }
-    }
-    if (codes.empty()) {
-        wxBell();
-        return;
-    }
-    RunEvent([this, codes] {
-        for (int code : codes) model_.Key(code);
-    });
+wxTextCtrl* ConvertorCalc::EntryField() const {
+    return model_.UpperIsInput() ? upperField : lowerField;
 }
 
 wxFrame* CreateConvertor(const wxString& title) { return new ConvertorCalc(title); }

@@ -44,8 +44,44 @@ bool ConvertorModel::Key(int code) {
     return id != 0 && Press(id);
 }
 
-void ConvertorModel::SetFieldText(ConvertorField field, const wxString& text) {
-    (field == ConvertorField::Upper ? upperText_ : lowerText_) = text;
+bool ConvertorModel::Option(const wxString& name, const wxString& value) {
+    if (name == "click") {
+        if (value != "upper" && value != "lower") return false;
+        ClickField(value == "upper" ? ConvertorField::Upper : ConvertorField::Lower);
+        return true;
+    }
+    long index = 0;
+    if (value.empty() || !value.ToLong(&index) || index < 0 || index > 1000) return false;
+    const int i = static_cast<int>(index);
+    if (name == "category") return SelectCategory(i);
+    if (name == "upper-unit") return SelectUpperUnit(i);
+    if (name == "lower-unit") return SelectLowerUnit(i);
+    return false;
+}
+
+std::vector<KeySpec> ConvertorModel::Keys() const {
+    std::vector<KeySpec> keys;
+    for (const ConvertorKey& key : CONVERTOR_KEYS) keys.push_back(key.key);
+    return keys;
+}
+
+CalcReport ConvertorModel::Report() const {
+    CalcReport report;
+    report.Text("upper", upperText_)
+        .Text("lower", lowerText_)
+        .Text("category", units_.categoryName);
+    report.Text("upperUnit", units_.unitNames[upperUnit_])
+        .Text("lowerUnit", units_.unitNames[lowerUnit_]);
+    return report.Number("bells", Bells()).Ids("disabled", DisabledIds());
+}
+
+bool ConvertorModel::ReadsAsNumber(const wxString& text) const {
+    return IsDecimalNumber(text, kLongestDecimalText);
+}
+
+void ConvertorModel::TakePaste(const wxString& entry) {
+    InputText() = entry;
+    ConvertFromInput();
 }
 
 void ConvertorModel::ClickField(ConvertorField field) {
@@ -81,7 +117,7 @@ void ConvertorModel::TypeDigit(char digit) {
     wxString& text = InputText();
     const size_t limit = upperIsInput_ ? UPPER_DIGIT_LIMIT : LOWER_DIGIT_LIMIT;
     if (text.length() > limit) {
-        ++bells_;
+        Bell();
     } else {
         // An infinite value has no digits to extend: the digit starts the number afresh.
         if (text == "0" || text.Contains("inf")) text.clear();

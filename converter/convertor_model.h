@@ -6,23 +6,30 @@
 
 #include <vector>
 
+#include "calc_model.h"
 #include "convertor_keys.h"
 #include "unit_catalogue.h"
 
 enum class ConvertorField { Upper, Lower };
 
-class ConvertorModel {
+class ConvertorModel : public CalcModel {
   public:
     ConvertorModel();
 
     // A click on a keypad key; false when no key has that id.
-    bool Press(int id);
+    bool Press(int id) override;
     // A key press with a wxWidgets key code; false (and nothing changes) when the key is not one
     // of the converter's.
-    bool Key(int code);
-    // The field's text as the person typed or pasted it; it is read when the next operation needs
+    bool Key(int code) override;
+    // The input field's text as the person typed it; it is read when the next operation needs
     // it, not converted at once.
-    void SetFieldText(ConvertorField field, const wxString& text);
+    void Type(const wxString& text) override { InputText() = text; }
+    // "click" with "upper" or "lower", "category", "upper-unit" and "lower-unit" with a list index.
+    bool Option(const wxString& name, const wxString& value) override;
+
+    std::vector<KeySpec> Keys() const override;
+    CalcReport Report() const override;
+    wxString EntryText() const override { return upperIsInput_ ? upperText_ : lowerText_; }
     // A click on a number field: that field becomes the input.
     void ClickField(ConvertorField field);
     // A choice in one of the three lists; false for an index the list does not hold.
@@ -43,12 +50,14 @@ class ConvertorModel {
     int UpperUnit() const { return upperUnit_; }
     int LowerUnit() const { return lowerUnit_; }
     bool UpperIsInput() const { return upperIsInput_; }
-    // How often the window has to ring the bell since it opened.
-    long Bells() const { return bells_; }
     // Ids of the keys the window shows disabled, ascending.
-    std::vector<int> DisabledKeys() const { return {CONVERTOR_BLANK_KEY}; }
+    std::vector<int> DisabledIds() const override { return {CONVERTOR_BLANK_KEY}; }
 
   private:
+    // A number as the fields write one: sign, point, exponent, within the longest result.
+    bool ReadsAsNumber(const wxString& text) const override;
+    // A pasted number replaces the input and is converted at once, as the keypad's entry is.
+    void TakePaste(const wxString& entry) override;
     wxString& InputText() { return upperIsInput_ ? upperText_ : lowerText_; }
     // Re-expresses the input field's number in the other field's unit.
     void ConvertFromInput();
@@ -62,5 +71,4 @@ class ConvertorModel {
     bool upperIsInput_ = true;
     wxString upperText_ = "0";
     wxString lowerText_ = "0";
-    long bells_ = 0;
 };

@@ -2,8 +2,8 @@
 // fields and any text typed or pasted into them.
 #include <string>
 
-#include "converter_replay.h"
 #include "convertor_keys.h"
+#include "convertor_model.h"
 #include "fuzz_driver.h"
 #include "unit_catalogue.h"
 
@@ -22,7 +22,7 @@ const FuzzCalculator& Calculator() {
     static const FuzzCalculator calculator = [] {
         FuzzCalculator c;
         c.name = "converter";
-        c.make = MakeConverterReplay;
+        c.make = MakeModel<ConvertorModel>;
         for (const ConvertorKey& key : CONVERTOR_KEYS) c.keyIds.push_back(key.key.id);
         for (const ConvertorKeyCode& code : CONVERTOR_KEY_CODES) c.keyCodes.push_back(code.code);
         int units = 0;

@@ -18,6 +18,8 @@
 #include <sstream>
 #include <thread>
 
+#include "json.h"
+#include "replay.h"
 #include "refusal_record.h"
 
 namespace {
@@ -298,7 +300,7 @@ const int kOtherKeyCodes[] = {0,   1,   3,   8,   9,   13,  22,  27,  32,  43,  
 const int kUnknownIds[] = {0,    -1,   1,    999,  1000, 1029, 1058, 1079, 1120, 1279,
                            1280, 1300, 1379, 1444, 1500, 1580, 1600, 2000, 99999};
 
-enum EventKind { kPress, kUnknownPress, kTableKey, kOtherKey, kType, kOption };
+enum EventKind { kPress, kUnknownPress, kTableKey, kOtherKey, kType, kPaste, kOption };
 
 struct Event {
     EventKind kind;
@@ -312,13 +314,13 @@ std::string PressToken(const FuzzCalculator& calculator, int id) {
     static std::map<const FuzzCalculator*, std::map<int, std::string>> captions;
     auto found = captions.find(&calculator);
     if (found == captions.end()) {
-        const std::unique_ptr<ReplayModel> model = calculator.make();
+        const std::unique_ptr<CalcModel> model = calculator.make();
         std::map<std::string, int> uses;
-        const std::vector<ReplayKey> keys = model->Keys();
-        for (const ReplayKey& key : keys) ++uses[TrimmedCaption(key.caption.c_str()).utf8_string()];
+        const std::vector<KeySpec> keys = model->Keys();
+        for (const KeySpec& key : keys) ++uses[TrimmedCaption(key.caption).utf8_string()];
         std::map<int, std::string> unique;
-        for (const ReplayKey& key : keys) {
-            const std::string caption = TrimmedCaption(key.caption.c_str()).utf8_string();
+        for (const KeySpec& key : keys) {
+            const std::string caption = TrimmedCaption(key.caption).utf8_string();
             const bool plain = !caption.empty() && caption.find(' ') == std::string::npos &&
                                caption[0] != '#' && caption.find(':') == std::string::npos;
             if (plain && uses[caption] == 1) unique[key.id] = caption;
@@ -353,9 +355,14 @@ std::vector<Event> Decode(const FuzzCalculator& calculator, const uint8_t* data,
             event.kind = kOtherKey;
             event.number = kOtherKeyCodes[in.Index(sizeof kOtherKeyCodes / sizeof(int))];
             if (Contains(calculator.keyCodes, event.number)) event.kind = kTableKey;
-        } else if (kind <= 12) {
+        } else if (kind == 11) {
             event.kind = kType;
             event.token = "type:" + MakeText(in);
+            event.userText = true;
+        } else if (kind == 12) {
+            // Taken only as a number, which may stand in a form of the person's own ("0x1F").
+            event.kind = kPaste;
+            event.token = "paste:" + MakeText(in);
             event.userText = true;
         } else if (kind <= 14) {
             const FuzzOption& option = calculator.options[in.Index(calculator.options.size())];
@@ -416,83 +423,31 @@ std::string ReplayLine(const char* calculator, const std::vector<std::string>& t
 
 // ---------------------------------------------------------------- what the window shows
 
-// The replay report, a flat JSON object of strings, numbers and arrays of them, as fields.
-struct Shown {
-    std::string json;
-    std::map<std::string, std::vector<std::string>> fields;
-
-    std::vector<std::string> Values(const std::string& name) const {
-        const auto found = fields.find(name);
-        return found == fields.end() ? std::vector<std::string>() : found->second;
-    }
-};
-
-std::string ReadJsonString(const std::string& s, size_t& i) {
-    std::string out;
-    for (++i; i < s.size() && s[i] != '"'; ++i) {
-        if (s[i] != '\\') {
-            out += s[i];
-            continue;
-        }
-        const char e = s[++i];
-        if (e == 'n') {
-            out += '\n';
-        } else if (e == 'r') {
-            out += '\r';
-        } else if (e == 't') {
-            out += '\t';
-        } else if (e == 'u') {
-            out += static_cast<char>(std::stoi(s.substr(i + 1, 4), nullptr, 16));
-            i += 4;
-        } else {
-            out += e;
-        }
-    }
-    ++i;
+std::vector<std::string> Utf8(const std::vector<wxString>& texts) {
+    std::vector<std::string> out;
+    for (const wxString& text : texts) out.push_back(text.utf8_string());
     return out;
 }
 
-std::string ReadJsonScalar(const std::string& s, size_t& i) {
-    if (s[i] == '"') return ReadJsonString(s, i);
-    const size_t start = i;
-    while (i < s.size() && s[i] != ',' && s[i] != ']' && s[i] != '}') ++i;
-    return s.substr(start, i - start);
-}
-
-Shown ParseReport(const std::string& json) {
-    Shown shown{json, {}};
-    size_t i = 1;
-    while (i < json.size() && json[i] == '"') {
-        const std::string key = ReadJsonString(json, i);
-        ++i;  // ':'
-        std::vector<std::string>& values = shown.fields[key];
-        if (json[i] == '[') {
-            ++i;
-            while (json[i] != ']') {
-                values.push_back(ReadJsonScalar(json, i));
-                if (json[i] == ',') ++i;
-            }
-            ++i;
-        } else {
-            values.push_back(ReadJsonScalar(json, i));
-        }
-        if (json[i] == ',') ++i;
-    }
-    return shown;
-}
-
-Shown Report(ReplayModel& model) { return ParseReport(RunReplay(model, {}).output); }
-
 // Everything but the bell count, which refusals and cancellations may raise.
-bool SameTexts(const Shown& a, const Shown& b) {
-    for (const auto& [name, values] : a.fields)
-        if (name != "bells" && b.Values(name) != values) return false;
-    return a.fields.size() == b.fields.size();
+bool SameTexts(const CalcReport& a, const CalcReport& b) {
+    if (a.Fields().size() != b.Fields().size()) return false;
+    for (size_t i = 0; i < a.Fields().size(); ++i)
+        if (a.Fields()[i].name != "bells" && !(a.Fields()[i] == b.Fields()[i])) return false;
+    return true;
+}
+
+std::vector<int> DisabledIds(const CalcReport& report) {
+    const CalcReport::Field* field = report.Find("disabled");
+    return field ? field->ids : std::vector<int>();
+}
+
+int Bells(const CalcReport& report) {
+    const CalcReport::Field* field = report.Find("bells");
+    return field ? static_cast<int>(field->number) : 0;
 }
 
 // ---------------------------------------------------------------- watchdog
-
-CancelToken* g_token = nullptr;
 
 // The processor time a thread has used.
 Clock::duration CpuTime(clockid_t clock) {
@@ -625,21 +580,19 @@ std::string Quoted(const std::string& text) {
 // which may be anything until the calculator writes a number of its own there.
 // What went wrong in one event, or "".
 std::string CheckEvent(const FuzzCalculator& calculator, const Event& event, bool refused,
-                       bool cancelled, Clock::duration elapsed, const Shown& before,
-                       const Shown& after, std::map<std::string, bool>& tainted,
-                       std::string* shown) {
-    if (refused && after.json != before.json)
-        return "a refused event changed what the window shows";
+                       bool cancelled, Clock::duration elapsed, const CalcReport& before,
+                       const CalcReport& after, std::map<std::string, bool>& tainted) {
+    if (refused && after != before) return "a refused event changed what the window shows";
     if (event.kind == kOtherKey && !SameTexts(before, after))
         return "a key outside the key table changed a text";
-    if (event.kind == kPress && Contains(calculator.keyIds, event.number)) {
-        for (const std::string& id : before.Values("disabled"))
-            if (id == std::to_string(event.number) && after.json != before.json)
-                return "a click on a disabled key changed what the window shows";
-    }
-    for (const std::string& id : after.Values("disabled"))
-        if (!Contains(calculator.keyIds, std::atoi(id.c_str())))
-            return "the disabled list names " + id + ", no key of the table";
+    if (event.kind == kPaste && Bells(after) > Bells(before) && !SameTexts(before, after))
+        return "a refused paste changed a text";
+    if (event.kind == kPress && Contains(calculator.keyIds, event.number) &&
+        Contains(DisabledIds(before), event.number) && after != before)
+        return "a click on a disabled key changed what the window shows";
+    for (int id : DisabledIds(after))
+        if (!Contains(calculator.keyIds, id))
+            return "the disabled list names " + std::to_string(id) + ", no key of the table";
     if (cancelled) {
         if (elapsed > Ms(kCancelGraceMs))
             return "a cancelled event returned " +
@@ -649,7 +602,8 @@ std::string CheckEvent(const FuzzCalculator& calculator, const Event& event, boo
         if (!SameTexts(before, after)) return "a cancelled event left a text changed";
     }
     for (const std::string& field : calculator.numberFields) {
-        const std::vector<std::string> was = before.Values(field), now = after.Values(field);
+        const std::vector<std::string> was = Utf8(before.TextsOf(field)),
+                                       now = Utf8(after.TextsOf(field));
         for (size_t i = 0; i < now.size(); ++i) {
             const std::string key = field + std::to_string(i);
             if (i < was.size() && was[i] == now[i]) continue;
@@ -662,7 +616,6 @@ std::string CheckEvent(const FuzzCalculator& calculator, const Event& event, boo
                 if (i >= was.size() || !IsEditOf(was[i], now[i])) tainted[key] = false;
                 continue;
             }
-            *shown = now[i];
             if (now[i].empty()) return "the " + field + " field shows nothing";
             // Backspace takes characters off any text, the calculator's own included.
             const bool shortened = i < was.size() && was[i].size() > now[i].size() &&
@@ -675,12 +628,6 @@ std::string CheckEvent(const FuzzCalculator& calculator, const Event& event, boo
     return "";
 }
 
-}  // namespace
-
-const CancelToken& CurrentCancelToken() { return g_token ? *g_token : CancelToken::Never(); }
-
-namespace {
-
 // What one event did, timed as the watchdog times it.
 struct Timed {
     bool refused = false;
@@ -688,17 +635,15 @@ struct Timed {
     Clock::duration afterCancel{};  // processor time from the cancel to the return, if cancelled
 };
 
-Timed RunTimed(const FuzzCalculator& calculator, ReplayModel& model, const Event& event,
+Timed RunTimed(const FuzzCalculator& calculator, CalcModel& model, const Event& event,
                const std::vector<std::string>& tokens) {
     CancelToken token;
-    g_token = &token;
     Watchdog::Get().Start(&token, calculator.name, &tokens);
-    const ReplayOutcome outcome = RunReplay(model, {event.token});
+    const ReplayOutcome outcome = RunReplay(model, {event.token}, token);
     const std::optional<Clock::duration> cancelledAt = Watchdog::Get().Stop();
-    g_token = nullptr;
     Timed timed;
     timed.refused = outcome.status != 0;
-    timed.cancelled = calculator.lastCancelled && calculator.lastCancelled(model);
+    timed.cancelled = model.LastCancelled();
     if (cancelledAt) timed.afterCancel = UserTime(gettid()) - *cancelledAt;
     return timed;
 }
@@ -713,7 +658,7 @@ bool LateAgain(const FuzzCalculator& calculator, const std::vector<Event>& event
                const std::vector<std::string>& tokens) {
     bool late = false;
     std::thread([&] {
-        const std::unique_ptr<ReplayModel> model = calculator.make();
+        const std::unique_ptr<CalcModel> model = calculator.make();
         for (size_t i = 0; i <= last; ++i) {
             const Timed timed = RunTimed(calculator, *model, events[i], tokens);
             if (i == last) late = timed.cancelled && timed.afterCancel > Ms(kCancelGraceMs);
@@ -728,14 +673,13 @@ int RunFuzzInput(const FuzzCalculator& calculator, const uint8_t* data, size_t s
     const std::vector<Event> events = Decode(calculator, data, size);
     // Printed before each event, so that the last line before a crash is its reproducer.
     const bool print = std::getenv("NUMARIX_FUZZ_PRINT") != nullptr;
-    const std::unique_ptr<ReplayModel> model = calculator.make();
+    const std::unique_ptr<CalcModel> model = calculator.make();
     std::map<std::string, bool> tainted;
     // The accepted tokens so far: a refused one changes nothing and would end a replay run.
     std::vector<std::string> tokens;
-    Shown before = Report(*model);
-    std::string shownText;
+    CalcReport before = model->Report();
     const std::string start = CheckEvent(calculator, Event{kPress, 0, "", false}, false, false, {},
-                                         Shown(), before, tainted, &shownText);
+                                         CalcReport(), before, tainted);
     if (!start.empty()) Report(calculator, tokens, start);
     for (size_t i = 0; i < events.size(); ++i) {
         const Event& event = events[i];
@@ -753,20 +697,10 @@ int RunFuzzInput(const FuzzCalculator& calculator, const uint8_t* data, size_t s
                          static_cast<long long>(ms), ReplayLine(calculator.name, tokens).c_str());
             timed.afterCancel = Clock::duration::zero();
         }
-        const Shown after = Report(*model);
-        const std::string finding =
-            CheckEvent(calculator, event, timed.refused, timed.cancelled, timed.afterCancel, before,
-                       after, tainted, &shownText);
-        if (!finding.empty()) {
-            if (!calculator.knownOpen || !calculator.knownOpen(finding, shownText))
-                Report(calculator, tokens, finding);
-            // Open and listed: said once, and the rest of this input is not run.
-            static std::set<std::string> told;
-            if (told.insert(finding).second)
-                std::fprintf(stderr, "numarix-fuzz: known open finding: %s\n%s\n", finding.c_str(),
-                             ReplayLine(calculator.name, tokens).c_str());
-            return 0;
-        }
+        const CalcReport after = model->Report();
+        const std::string finding = CheckEvent(calculator, event, timed.refused, timed.cancelled,
+                                               timed.afterCancel, before, after, tainted);
+        if (!finding.empty()) Report(calculator, tokens, finding);
         if (timed.refused) tokens.pop_back();
         before = after;
     }
@@ -792,13 +726,15 @@ void EncodeIndex(std::string& out, size_t index, size_t count) {
 std::string EncodeLine(const FuzzCalculator& calculator, const std::string& line) {
     std::istringstream words(line);
     std::string out;
-    const std::unique_ptr<ReplayModel> model = calculator.make();
-    const std::vector<ReplayKey> keys = model->Keys();
+    const std::unique_ptr<CalcModel> model = calculator.make();
+    const std::vector<KeySpec> keys = model->Keys();
     for (std::string token; words >> token;) {
-        if (token.rfind("type:", 0) == 0) {
-            if (token.size() - 5 > 255) return "";
-            out += static_cast<char>(11);
-            EncodeText(out, token.substr(5));
+        const bool typed = token.rfind("type:", 0) == 0, pasted = token.rfind("paste:", 0) == 0;
+        if (typed || pasted) {
+            const std::string text = token.substr(typed ? 5 : 6);
+            if (text.size() > 255) return "";
+            out += static_cast<char>(typed ? 11 : 12);
+            EncodeText(out, text);
             continue;
         }
         if (token.rfind("key:", 0) == 0) {
@@ -814,8 +750,8 @@ std::string EncodeLine(const FuzzCalculator& calculator, const std::string& line
         if (token[0] == '#') {
             id = std::atoi(token.c_str() + 1);
         } else {
-            for (const ReplayKey& key : keys)
-                if (TrimmedCaption(key.caption.c_str()).utf8_string() == token) id = key.id;
+            for (const KeySpec& key : keys)
+                if (TrimmedCaption(key.caption).utf8_string() == token) id = key.id;
         }
         const auto& ids = calculator.keyIds;
         const auto& menus = calculator.menuIds;

@@ -1,18 +1,19 @@
 // What the fuzz targets share: bytes become a sequence of one calculator's events, each written as
-// the numarix-replay token that sends it, and every event runs through the same replay adapter as
-// numarix-replay, one by one, under checks that hold for any input. A failed check prints the
-// sequence as a numarix-replay command line and aborts, so libFuzzer keeps the input.
+// the numarix-replay token that sends it, and every event runs through the model's one entry as
+// numarix-replay runs it, one by one, under checks that hold for any input. A failed check prints
+// the sequence as a numarix-replay command line and aborts, so libFuzzer keeps the input.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "calc_model.h"
 #include "cancel.h"
 #include "keypad.h"
-#include "replay.h"
 
 // A calculator-specific "name:value" token (base:HEX, category:3, bits:350).
 struct FuzzOption {
@@ -23,7 +24,7 @@ struct FuzzOption {
 
 struct FuzzCalculator {
     const char* name = "";  // as numarix-replay names it
-    std::unique_ptr<ReplayModel> (*make)() = nullptr;
+    std::unique_ptr<CalcModel> (*make)() = nullptr;
     std::vector<int> keyIds;    // every keypad button: the only ids the disabled list may name
     std::vector<int> menuIds;   // every menu command
     std::vector<int> keyCodes;  // every key code of the key table
@@ -33,17 +34,13 @@ struct FuzzCalculator {
     // Whether `text` may stand in one of those fields: an error text of the calculator or a
     // number text of its own format.
     bool (*shownTextValid)(const std::string& field, const std::string& text) = nullptr;
-    // Set for calculators whose long work checks a cancel token: whether the last event was
-    // cancelled (and so must have left every text as before).
-    bool (*lastCancelled)(const ReplayModel& model) = nullptr;
-    // Findings already known and waiting for their fix elsewhere: whether `finding` (with the
-    // whole text `shown` for a field that shows a wrong text) is one of them. Such an input is
-    // given up, with a note, instead of failing.
-    bool (*knownOpen)(const std::string& finding, const std::string& shown) = nullptr;
 };
 
-// The token of the event now running; the watchdog cancels it 100 ms after the event started.
-const CancelToken& CurrentCancelToken();
+// The `make` of a calculator whose model is `Model`.
+template <typename Model>
+std::unique_ptr<CalcModel> MakeModel() {
+    return std::make_unique<Model>();
+}
 
 // Runs one input; returns 0 as libFuzzer expects. NUMARIX_FUZZ_PRINT=1 in the environment prints
 // the numarix-replay command line of the events so far before each event.
@@ -61,8 +58,11 @@ bool IsDecimalText(const std::string& text);
 bool IsFactorList(const std::string& text);
 
 // The two functions libFuzzer calls, for a target whose calculator `calculator()` returns.
+// The watchdog times the thread that runs an event, so long work runs on that one thread alone
+// (NUMARIX_THREADS=1) unless the environment asks for more.
 #define NUMARIX_FUZZ_ENTRY_POINTS(calculator)                                 \
     extern "C" int LLVMFuzzerInitialize(int*, char***) {                      \
+        setenv("NUMARIX_THREADS", "1", 0);                                    \
         MaybeWriteSeeds(calculator());                                        \
         return 0;                                                             \
     }                                                                         \

@@ -7,77 +7,8 @@
 #include "ap_model.h"
 #include "constant_table.h"
 #include "fuzz_driver.h"
-#include "precise_replay.h"
 
 namespace {
-
-// What the window hands the model.
-enum class PreciseInput { Command, Key, Display, Bits, Digits };
-
-// The one place this target calls into the model, as the window's event body does; false for an
-// id or key code the window does not have. `cancelled` tells whether the event was cancelled.
-bool RunPreciseEvent(ApModel& model, PreciseInput input, int number, const wxString& text,
-                     const CancelToken& cancel, bool* cancelled) {
-    *cancelled = false;
-    switch (input) {
-        case PreciseInput::Command:
-        case PreciseInput::Key: {
-            const ApEvent event =
-                input == PreciseInput::Command ? ApEvent::Press(number) : ApEvent::Key(number);
-            const bool known = model.Run(event, cancel);
-            *cancelled = model.LastCancelled();
-            model.TakeRequest();  // saving, the history window, Exit and About are the window's
-            return known;
-        }
-        case PreciseInput::Display:
-            model.TypeDisplay(text);
-            return true;
-        case PreciseInput::Bits:
-            model.TypeBits(text);
-            return true;
-        case PreciseInput::Digits:
-            // Typing into the digits field ends with the key's release, which sets the bits.
-            if (model.TypeDigits(text)) model.DigitsKeyReleased();
-            return true;
-    }
-    return false;
-}
-
-// The model as numarix-replay's precise calculator drives it, with the tokens it reads.
-class PreciseFuzzModel : public ReplayModel {
-  public:
-    std::vector<ReplayKey> Keys() const override {
-        std::vector<ReplayKey> keys;
-        for (const ApButton& button : AP_BUTTONS)
-            keys.push_back({button.key.id, button.key.caption});
-        return keys;
-    }
-    bool Press(int id) override { return Run(PreciseInput::Command, id, wxString()); }
-    void Key(int code) override { Run(PreciseInput::Key, code, wxString()); }
-    void Type(const wxString& text) override { Run(PreciseInput::Display, 0, text); }
-    bool Option(const wxString& name, const wxString& value) override {
-        if (name == "bits") return Run(PreciseInput::Bits, 0, value);
-        if (name == "digits") return Run(PreciseInput::Digits, 0, value);
-        return false;
-    }
-    void Report(JsonWriter& json) const override { ReportPrecise(json, model_); }
-
-    bool Cancelled() const { return cancelled_; }
-
-  private:
-    bool Run(PreciseInput input, int number, const wxString& text) {
-        return RunPreciseEvent(model_, input, number, text, CurrentCancelToken(), &cancelled_);
-    }
-
-    ApModel model_;
-    bool cancelled_ = false;
-};
-
-std::unique_ptr<ReplayModel> MakeModel() { return std::make_unique<PreciseFuzzModel>(); }
-
-bool LastCancelled(const ReplayModel& model) {
-    return static_cast<const PreciseFuzzModel&>(model).Cancelled();
-}
 
 bool IsErrorText(const std::string& text) {
     return text == kErrorDivideByZero || text == kErrorUndefined || text == kErrorInvalidInput ||
@@ -107,7 +38,7 @@ const FuzzCalculator& Calculator() {
     static const FuzzCalculator calculator = [] {
         FuzzCalculator c;
         c.name = "precise";
-        c.make = MakeModel;
+        c.make = MakeModel<ApModel>;
         for (const ApButton& button : AP_BUTTONS) c.keyIds.push_back(button.key.id);
         for (const ApMenuItem& item : AP_MENU_ITEMS) c.menuIds.push_back(item.id);
         for (const ConstantItem& item : CONSTANTS) c.menuIds.push_back(item.id);
@@ -119,7 +50,6 @@ const FuzzCalculator& Calculator() {
             {"digits", {"", "0", "1", "30", "100", "1000", "5000", "9999", "1e9", "-1"}, true}};
         c.numberFields = {"display", "time"};
         c.shownTextValid = ShownTextValid;
-        c.lastCancelled = LastCancelled;
         return c;
     }();
     return calculator;

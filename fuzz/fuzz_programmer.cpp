@@ -4,7 +4,7 @@
 
 #include "fuzz_driver.h"
 #include "programmer_keys.h"
-#include "programmer_replay.h"
+#include "programmer_model.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ const FuzzCalculator& Calculator() {
     static const FuzzCalculator calculator = [] {
         FuzzCalculator c;
         c.name = "programmer";
-        c.make = MakeProgrammerReplay;
+        c.make = MakeModel<ProgrammerModel>;
         for (const ProgrammerKey& key : PROGRAMMER_KEYS) c.keyIds.push_back(key.key.id);
         for (const ProgrammerKeyCode& code : PROGRAMMER_KEY_CODES) c.keyCodes.push_back(code.code);
         // Two choices the selector does not have, to be refused.

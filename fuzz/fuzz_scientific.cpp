@@ -2,7 +2,7 @@
 // tables (constants and units included) and any typed or pasted text.
 #include "constant_table.h"
 #include "fuzz_driver.h"
-#include "scientific_replay.h"
+#include "scientific_model.h"
 #include "scientific_tables.h"
 
 namespace {
@@ -17,7 +17,7 @@ const FuzzCalculator& Calculator() {
     static const FuzzCalculator calculator = [] {
         FuzzCalculator c;
         c.name = "scientific";
-        c.make = MakeScientificReplay;
+        c.make = MakeModel<ScientificModel>;
         for (const ScientificKey& key : SCIENTIFIC_KEYS) c.keyIds.push_back(key.key.id);
         for (const ScientificMenuItem& item : SCIENTIFIC_MENU_ITEMS) c.menuIds.push_back(item.id);
         for (const ConstantItem& item : CONSTANTS) c.menuIds.push_back(item.id);

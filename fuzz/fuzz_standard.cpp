@@ -2,7 +2,7 @@
 // or pasted text.
 #include "fuzz_driver.h"
 #include "standard_keys.h"
-#include "standard_replay.h"
+#include "standard_model.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ const FuzzCalculator& Calculator() {
     static const FuzzCalculator calculator = [] {
         FuzzCalculator c;
         c.name = "standard";
-        c.make = MakeStandardReplay;
+        c.make = MakeModel<StandardModel>;
         for (const StandardKey& key : STANDARD_KEYS) c.keyIds.push_back(key.key.id);
         for (const StandardKeyCode& code : STANDARD_KEY_CODES) c.keyCodes.push_back(code.code);
         c.numberFields = {"display"};

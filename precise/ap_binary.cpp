@@ -42,7 +42,7 @@ ZZ Shift(const ZZ& value, ZZ count, bool left) {
     return value << NTL::to_long(count);
 }
 
-void ApEngine::Evaluate(const CancelToken& cancel) {
+void ApEngine::Evaluate() {
     if (IsBlocked()) return Beep();
     if (state.newEntry) return;
     // A display that cannot be read stays shown with its error; nothing is computed or
@@ -59,7 +59,7 @@ void ApEngine::Evaluate(const CancelToken& cancel) {
         ShowExpression(Text(FloatText(state.operand)) + " / " + "0");
         return;
     }
-    state.resultText = BinaryResult(x, cancel);
+    state.resultText = BinaryResult(x);
     if (Contains(state.resultText, "ERROR")) state.display = state.resultText;
     wxString a = Text(FloatText(state.operand)), b = Text(FloatText(x));
     if (IntegerOperands(state.pendingOp)) {
@@ -70,7 +70,7 @@ void ApEngine::Evaluate(const CancelToken& cancel) {
     AppendHistory(true);
 }
 
-wxString ApEngine::BinaryResult(const RR& x, const CancelToken& cancel) {
+wxString ApEngine::BinaryResult(const RR& x) {
     const int bits = BitsValue(), digits = DigitsValue();
     const RR& operand = state.operand;
     try {
@@ -92,10 +92,10 @@ wxString ApEngine::BinaryResult(const RR& x, const CancelToken& cancel) {
             }
             case 6:
                 return Text(CombinationsText(FloorToInteger(operand), FloorToInteger(x), bits,
-                                             digits, cancel));
+                                             digits, CurrentCancel()));
             case 7:
                 return Text(PermutationsText(FloorToInteger(operand), FloorToInteger(x), bits,
-                                             digits, cancel));
+                                             digits, CurrentCancel()));
             case 8:
                 CheckPower(operand, x);
                 return Text(PowerText(operand, x, bits, digits));

@@ -10,7 +10,6 @@ namespace {
 
 const int PRECISE_ICON = 5;
 const wxSize FRAME_SIZE(650, 520);
-const wxColour EXPRESSION_GREY(80, 80, 80);
 // A command that ends within this many milliseconds shows its result without the busy state
 // flashing up; the GUI thread waits that long for it.
 const int QUICK_MS = 50;
@@ -24,7 +23,7 @@ wxFont TextFont() {
 }  // namespace
 
 ApCalc::ApCalc(const wxString& title)
-    : CalcFrame(title, PRECISE_ICON, FRAME_SIZE), busyTimer_(this) {
+    : CalcFrame(title, PRECISE_ICON, model_, FRAME_SIZE), busyTimer_(this) {
     AddCalcMenuBar(true);
     BuildControls();
     Bind(wxEVT_TIMER, &ApCalc::OnBusyTick, this, busyTimer_.GetId());
@@ -39,15 +38,8 @@ ApCalc::~ApCalc() {
 }
 
 void ApCalc::BuildControls() {
-    // Long numbers wrap at any digit: GTK's default wrapping, by words then characters, takes a
-    // minute to lay out a 35,660-digit 10000! and blocks the window meanwhile.
-    expressionLine = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                    wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY | wxTE_CHARWRAP);
-    expressionLine->SetFont(TextFont());
-    expressionLine->SetForegroundColour(EXPRESSION_GREY);
-    display = new wxNumText(this, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize,
-                            wxTE_MULTILINE | wxTE_RICH | wxTE_CHARWRAP);
-    display->SetFont(TextFont());
+    // Numbers of any length: the display takes whatever is typed or pasted.
+    AddCalcLines(nullptr, {0, true});
     auto* precisionLabel = new wxStaticText(this, wxID_ANY, "Precision: ");
     precisionLabel->SetFont(TextFont());
     timeLabel = new wxStaticText(this, wxID_ANY, "0 msec", wxDefaultPosition, wxDefaultSize,
@@ -61,7 +53,8 @@ void ApCalc::BuildControls() {
     digitsField->SetFont(TextFont());
     bitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(bitsField); });
     digitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(digitsField); });
-    digitsField->Bind(wxEVT_KEY_UP, &ApCalc::OnDigitsKeyUp, this);
+    for (wxNumText* field : {bitsField, digitsField})
+        field->Bind(wxEVT_KEY_DOWN, [this, field](wxKeyEvent& event) { OnFieldKey(field, event); });
 
     auto* left = new wxBoxSizer(wxVERTICAL);
     auto* expressionRow = new wxBoxSizer(wxHORIZONTAL);
@@ -77,9 +70,7 @@ void ApCalc::BuildControls() {
     precisionRow->Add(timeLabel, 1, wxALL, 1);
     auto* right = new wxBoxSizer(wxVERTICAL);
     right->Add(precisionRow, 0, wxALL, 1);
-    std::vector<KeySpec> keys;
-    for (const ApButton& button : AP_BUTTONS) keys.push_back(button.key);
-    AddKeypad(right, 16, 4, keys, 12, 1, wxFONTWEIGHT_NORMAL);
+    AddKeypad(right, 16, 4, 12, 1, wxFONTWEIGHT_NORMAL);
 
     // Created after the keypad, so it comes last when tabbing; it only appears while busy.
     cancelButton = new wxButton(this, wxID_ANY, "Cancel");
@@ -96,9 +87,7 @@ void ApCalc::BuildControls() {
 
 // ---------------------------------------------------------------- the model's side
 
-void ApCalc::TakeTypedText() {
-    if (display->GetValue() != model_.Display()) model_.TypeDisplay(display->GetValue());
-}
+CalcReport ApCalc::Report() const { return running_ ? CalcReport() : model_.Report(); }
 
 void ApCalc::ShowModelTexts() {
     ShowText(display, model_.Display());
@@ -108,10 +97,6 @@ void ApCalc::ShowModelTexts() {
     if (timeLabel->GetLabel() != model_.TimeLabel()) timeLabel->SetLabel(model_.TimeLabel());
 }
 
-// Both run on the worker, with the token of the command they belong to.
-void ApCalc::PressId(int id) { model_.Run(ApEvent::Press(id), *cancel_); }
-void ApCalc::PressKeyCode(int code) { model_.Run(ApEvent::Key(code), *cancel_); }
-
 bool ApCalc::TakesKey(int) const {
     // Someone typing a precision keeps the keys in the field.
     const wxWindow* focus = FindFocus();
@@ -120,14 +105,17 @@ bool ApCalc::TakesKey(int) const {
 
 // ---------------------------------------------------------------- commands on the worker
 
-void ApCalc::RunEvent(const std::function<void()>& event) {
+void ApCalc::RunEvent(const CalcEvent& event) {
     if (closing_) return;
+    // Refused before anything reaches the model, which the worker holds.
     if (running_) return Refuse();
     TakeTypedText();
     cancel_ = std::make_unique<CancelToken>();
     running_ = true;
     startedMs_ = NowMs();
-    worker_.Start(event, [this] { CallAfter(&ApCalc::OnCommandDone); });
+    const CancelToken& cancel = *cancel_;
+    worker_.Start([this, event, &cancel] { model_.Run(event, cancel); },
+                  [this] { CallAfter(&ApCalc::OnCommandDone); });
     if (worker_.WaitIdle(QUICK_MS))
         FinishCommand();
     else
@@ -141,9 +129,12 @@ void ApCalc::OnCommandDone() {
 
 void ApCalc::FinishCommand() {
     running_ = false;
+    // The model never lets a failure out; should one escape all the same (memory running out
+    // while it puts the texts back), the display says so and every other text stays.
+    if (worker_.TakeFailure()) model_.Run(CalcEvent::Type(kErrorFunctionFailed));
     ShowBusy(false);
     ShowModel();
-    CarryOut(model_.TakeRequest());
+    CarryOut(model.TakeRequest());
 }
 
 void ApCalc::CancelCommand() {
@@ -204,23 +195,41 @@ void ApCalc::OnBusyTick(wxTimerEvent&) {
 
 // ---------------------------------------------------------------- precision fields
 
-void ApCalc::OnFieldText(wxNumText* field) {
-    if (running_ || closing_) return;
-    const bool bits = field == bitsField;
-    if (bits)
-        model_.TypeBits(field->GetValue());
-    else
-        model_.TypeDigits(field->GetValue());
-    // A refused text goes back to what the field held.
-    ShowText(field, bits ? model_.Bits() : model_.Digits());
+// A typed character that would make the field's text no precision is refused before the field
+// sees it: left to GTK, it would first delete the selection it was typed over.
+void ApCalc::OnFieldKey(wxNumText* field, wxKeyEvent& event) {
+    const wxChar typed = event.GetUnicodeKey();
+    if (running_ || closing_ || typed < ' ' || typed == WXK_DELETE || event.HasAnyModifiers()) {
+        event.Skip();
+        return;
+    }
+    long from = 0, to = 0;
+    field->GetSelection(&from, &to);
+    const wxString value = field->GetValue();
+    const wxString text = value.Left(from) + wxString(typed) + value.Mid(to);
+    const char* name = field == bitsField ? "bits" : "digits";
+    const int bells = model_.Bells();
+    model_.Run(CalcEvent::Option(name, text));
+    if (model_.Bells() == bells) {
+        // Taken: the field shows it as typed, and its change event hands it over again.
+        event.Skip();
+        return;
+    }
+    ShowText(bitsField, model_.Bits());
+    ShowText(digitsField, model_.Digits());
     RingModelBells();
 }
 
-void ApCalc::OnDigitsKeyUp(wxKeyEvent& event) {
-    event.Skip();
+// Precision texts are judged as they are typed, on this thread: the worker is idle, and the
+// field's text may not wait for it.
+void ApCalc::OnFieldText(wxNumText* field) {
     if (running_ || closing_) return;
-    model_.DigitsKeyReleased();
+    const bool bits = field == bitsField;
+    model_.Run(CalcEvent::Option(bits ? "bits" : "digits", field->GetValue()));
+    // A refused text goes back to what the field held; the digits set the bits.
     ShowText(bitsField, model_.Bits());
+    ShowText(digitsField, model_.Digits());
+    RingModelBells();
 }
 
 wxFrame* CreatePrecise(const wxString& title) { return new ApCalc(title); }

@@ -34,22 +34,16 @@ class ApCalc : public CalcFrame {
     bool Busy() const { return running_; }
     // Bells the window rang itself for keys and commands refused while busy.
     int RefusedWhileBusy() const { return refusedWhileBusy_; }
-    // What the model shows; only while no command runs.
-    const ApModel& Model() const { return model_; }
+    // What the model shows; empty while a command runs, since the worker holds the model then.
+    CalcReport Report() const override;
 
   private:
-    void TakeTypedText() override;
     void ShowModelTexts() override;
-    int ModelBells() const override { return model_.Bells(); }
-    std::vector<int> ModelDisabledIds() const override { return model_.DisabledKeys(); }
-    void PressId(int id) override;
-    void PressKeyCode(int code) override;
     bool TakesKey(int code) const override;
-    wxString HistoryText() const override { return model_.History(); }
     // The display takes three quarters of the width by proportion, so the sizer's minimum would
     // ask for three times the keypad's width; the designed size is the least that holds both.
     wxSize LeastClientSize() const override { return GetClientSize(); }
-    void RunEvent(const std::function<void()>& event) override;
+    void RunEvent(const CalcEvent& event) override;
     bool PreviewKey(wxKeyEvent& event) override;
     void Closing() override;
 
@@ -59,8 +53,8 @@ class ApCalc : public CalcFrame {
     void CancelCommand();
     void ShowBusy(bool busy);
     void OnBusyTick(wxTimerEvent& event);
+    void OnFieldKey(wxNumText* field, wxKeyEvent& event);
     void OnFieldText(wxNumText* field);
-    void OnDigitsKeyUp(wxKeyEvent& event);
     void Refuse();
 
     ApModel model_;

@@ -85,6 +85,13 @@ int FieldValue(const wxString& text) {
 
 }  // namespace
 
+bool ApReadsAsNumber(const wxString& text) {
+    const std::string t = text.utf8_string();
+    if (t.find("e(") != std::string::npos) return false;
+    const Reading reading = CheckNumberText(t);
+    return reading == Reading::Number || reading == Reading::Zero;
+}
+
 int ApEngine::BitsValue() const { return FieldValue(state.bitsText); }
 int ApEngine::DigitsValue() const { return FieldValue(state.digitsText); }
 

@@ -1,6 +1,7 @@
-// The arbitrary-precision calculator's operations on its state, behind ApModel. Each group lives
-// in a file of its own, named in the comments below. Every operation runs on the thread that
-// called ApModel::Run, after the window's precision was applied there.
+// The arbitrary-precision calculator's operations on its state, behind ApModel. Long work looks at
+// the one token of the event, which ApModel::Run makes the thread's current one (cancel.h). Each
+// group lives in a file of its own, named in the comments below. Every operation runs on the thread
+// that called ApModel::Run, after the window's precision was applied there.
 #pragma once
 
 #include <NTL/RR.h>
@@ -24,9 +25,9 @@ class ApEngine {
     int bells = 0;
 
     // The operation of a button or keyboard key (ap_entry.cpp).
-    void RunAction(ApAction action, int arg, const CancelToken& cancel);
+    void RunAction(ApAction action, int arg);
     // A menu command: files, history, Exit, About, constants, units, tools (ap_menu.cpp).
-    void MenuCommand(int id, const CancelToken& cancel);
+    void MenuCommand(int id);
 
     // The precision fields as numbers (ap_display.cpp).
     int BitsValue() const;
@@ -40,8 +41,8 @@ class ApEngine {
     void BackspaceKey();
     void SignKey();
     void ClearKey(bool entryOnly);
-    void OperatorKey(int code, const CancelToken& cancel);
-    void EqualsKey(const CancelToken& cancel);
+    void OperatorKey(int code);
+    void EqualsKey();
     void MemoryStore(bool negate);
     void MemoryClear();
     void MemoryRecall();
@@ -59,15 +60,15 @@ class ApEngine {
     void AppendHistory(bool fromResult);
 
     // The pending binary operation (ap_binary.cpp).
-    void Evaluate(const CancelToken& cancel);
-    wxString BinaryResult(const NTL::RR& x, const CancelToken& cancel);
+    void Evaluate();
+    wxString BinaryResult(const NTL::RR& x);
 
     // Function keys (ap_functions.cpp).
-    void TrigFunction(int kind, const CancelToken& cancel);
-    void MathFunction(int kind, const CancelToken& cancel);
+    void TrigFunction(int kind);
+    void MathFunction(int kind);
 
     // The Misc menu's number tools (ap_tools.cpp).
-    void NumberTool(int id, const NTL::RR& x, const CancelToken& cancel);
+    void NumberTool(int id, const NTL::RR& x);
 };
 
 // A text of the big-number routines as the display shows it.
@@ -79,6 +80,10 @@ inline bool Contains(const wxString& text, const char* part) {
 
 // Shifts a big integer by a big count; the magnitude moves and the sign stays (ap_binary.cpp).
 NTL::ZZ Shift(const NTL::ZZ& value, NTL::ZZ count, bool left);
+
+// Whether the display could take `text` as an operand: a whole or decimal number with an optional
+// sign and exponent, within the range the engine computes with (ap_display.cpp).
+bool ApReadsAsNumber(const wxString& text);
 
 // The error text for a computing failure caught by catch (...) (ap_errors.cpp). Anything that is
 // no computing failure (a cancellation) goes on up.

@@ -2,7 +2,7 @@
 // keys.
 #include "ap_engine.h"
 
-void ApEngine::RunAction(ApAction action, int arg, const CancelToken& cancel) {
+void ApEngine::RunAction(ApAction action, int arg) {
     switch (action) {
         case ApAction::Nothing:
             break;
@@ -31,16 +31,16 @@ void ApEngine::RunAction(ApAction action, int arg, const CancelToken& cancel) {
             PointKey();
             break;
         case ApAction::Operator:
-            OperatorKey(arg, cancel);
+            OperatorKey(arg);
             break;
         case ApAction::Equals:
-            EqualsKey(cancel);
+            EqualsKey();
             break;
         case ApAction::Trig:
-            TrigFunction(arg, cancel);
+            TrigFunction(arg);
             break;
         case ApAction::Math:
-            MathFunction(arg, cancel);
+            MathFunction(arg);
             break;
     }
 }
@@ -104,9 +104,9 @@ void ApEngine::ClearKey(bool entryOnly) {
     ShowTimeLabel();
 }
 
-void ApEngine::OperatorKey(int code, const CancelToken& cancel) {
+void ApEngine::OperatorKey(int code) {
     if (IsBlocked()) return Beep();
-    Evaluate(cancel);
+    Evaluate();
     if (IsBlocked()) return Beep();
     state.display = state.resultText;
     // The operand is the value as printed, so the chain continues with what the user sees.
@@ -116,9 +116,9 @@ void ApEngine::OperatorKey(int code, const CancelToken& cancel) {
     state.pendingOp = code;
 }
 
-void ApEngine::EqualsKey(const CancelToken& cancel) {
+void ApEngine::EqualsKey() {
     if (IsBlocked()) return Beep();
-    Evaluate(cancel);
+    Evaluate();
     if (IsBlocked()) return Beep();
     state.display = state.resultText;
     state.pendingOp = 0;

@@ -35,7 +35,7 @@ RR Pi() { return BigPi(); }
 
 }  // namespace
 
-void ApEngine::TrigFunction(int kind, const CancelToken& cancel) {
+void ApEngine::TrigFunction(int kind) {
     // A blocked display refuses the key with one bell.
     if (IsBlocked()) return Beep();
     const TrigRow& row = kTrig[kind];
@@ -62,13 +62,13 @@ void ApEngine::TrigFunction(int kind, const CancelToken& cancel) {
                 state.newEntry = false;
                 break;
             case 4:
-                ShowFloat(ArcSin(x, cancel));
+                ShowFloat(ArcSin(x, CurrentCancel()));
                 break;
             case 5:
-                ShowFloat(ArcCos(x, cancel));
+                ShowFloat(ArcCos(x, CurrentCancel()));
                 break;
             case 6:
-                ShowFloat(ArcTan(x, cancel));
+                ShowFloat(ArcTan(x, CurrentCancel()));
                 break;
             case 7:
                 ShowFloat(Pi() / 2);
@@ -106,7 +106,7 @@ void ApEngine::TrigFunction(int kind, const CancelToken& cancel) {
     AppendHistory(false);
 }
 
-void ApEngine::MathFunction(int kind, const CancelToken& cancel) {
+void ApEngine::MathFunction(int kind) {
     if (IsBlocked()) return Beep();
     const bool whole = kind == 0 ? (Contains(state.display, ".") && !Contains(state.display, "e"))
                                  : (kind == 1 || kind >= 10);
@@ -120,7 +120,7 @@ void ApEngine::MathFunction(int kind, const CancelToken& cancel) {
         switch (kind) {
             case 0:
                 if (x < 0) throw BigNumberError(BigFailure::InvalidInput, "negative factorial");
-                state.display = Text(FactorialText(x, bits, digits, cancel));
+                state.display = Text(FactorialText(x, bits, digits, CurrentCancel()));
                 break;
             case 1:
                 ShowInteger(SumToN(FloorToInteger(x)));

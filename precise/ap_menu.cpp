@@ -6,7 +6,7 @@
 
 using NTL::RR;
 
-void ApEngine::MenuCommand(int id, const CancelToken& cancel) {
+void ApEngine::MenuCommand(int id) {
     if (IsBlocked()) return Beep();
     if (const ApMenuItem* item = FindApMenuItem(id)) {
         // Saving, the history, Exit and About leave the display alone, so a shown result that
@@ -29,7 +29,7 @@ void ApEngine::MenuCommand(int id, const CancelToken& cancel) {
                 const bool read = ReadDisplayValue(x);
                 // The integer tools take every digit of a whole number, whatever the precision.
                 if (read) x = ReadWholeNumber(state.display.utf8_string());
-                if (read || id == kToolRandom) NumberTool(id, read ? x : RR(0), cancel);
+                if (read || id == kToolRandom) NumberTool(id, read ? x : RR(0));
                 break;
             }
         }

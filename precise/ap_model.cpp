@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "ap_engine.h"
 #include "ap_keys.h"
@@ -27,60 +28,92 @@ bool WholeNumberText(const wxString& text) {
 ApModel::ApModel() : engine_(std::make_unique<ApEngine>()) {}
 ApModel::~ApModel() = default;
 
-bool ApModel::Run(const ApEvent& event, const CancelToken& cancel) {
+bool ApModel::Run(const CalcEvent& event, const CancelToken& cancel) {
     ApEngine& engine = *engine_;
-    const ApButton* button = nullptr;
-    const ApKeyCode* key = nullptr;
-    if (event.source == ApEvent::Source::KeyCode) {
-        key = FindApKeyCode(event.code);
-        if (!key) return false;
-    } else {
-        button = FindApButton(event.code);
-        if (!button && !FindApMenuItem(event.code) && !FindConstant(event.code) &&
-            !FindUnit(event.code))
-            return false;
-    }
-    // A disabled key (MC and MR with nothing stored) cannot be pressed.
-    if (button && !Enabled(event.code)) return true;
-
-    const ApState before = engine.state;
-    const size_t historyLength = engine.historyText.length();
     cancelled_ = false;
     // Routines deep inside the big-number layer look at the token through the scope.
     const CancelScope scope(cancel);
-    try {
-        ApplyPrecision(engine.BitsValue(), engine.DigitsValue());
-        if (key) {
-            // Keys pressed on the keyboard are not timed.
-            engine.RunAction(key->action, key->arg, cancel);
-        } else if (button) {
-            const uint64_t start = NowMs();
-            engine.RunAction(button->action, button->arg, cancel);
-            if (IsTimed(button->action))
-                engine.state.elapsedMs = static_cast<uint32_t>(NowMs() - start);
-            engine.ShowTimeLabel();
-        } else {
-            engine.MenuCommand(event.code, cancel);
-        }
-    } catch (const OperationCancelled&) {
-        engine.state = before;
+    std::optional<ApState> before;
+    const size_t historyLength = engine.historyText.length();
+    auto restore = [&] {
+        if (before) engine.state = *before;
         engine.historyText.Truncate(historyLength);
+    };
+    bool known = true;
+    try {
+        // Copying a display of a million digits can fail too; then nothing has changed yet.
+        before.emplace(engine.state);
+        ApplyPrecision(engine.BitsValue(), engine.DigitsValue());
+        known = CalcModel::Run(event, cancel);
+    } catch (const OperationCancelled&) {
+        restore();
         cancelled_ = true;
     } catch (...) {
-        engine.state = before;
-        engine.historyText.Truncate(historyLength);
+        restore();
         try {
             engine.state.display = FailureText(std::current_exception());
         } catch (...) {
             engine.state.display = kErrorFunctionFailed;
         }
     }
+    return known;
+}
+
+bool ApModel::Press(int id) {
+    ApEngine& engine = *engine_;
+    const ApButton* button = FindApButton(id);
+    if (!button) {
+        if (!FindApMenuItem(id) && !FindConstant(id) && !FindUnit(id)) return false;
+        engine.MenuCommand(id);
+        return true;
+    }
+    // A disabled key (MC and MR with nothing stored) cannot be pressed.
+    if (!Enabled(id)) return true;
+    const uint64_t start = NowMs();
+    engine.RunAction(button->action, button->arg);
+    if (IsTimed(button->action)) engine.state.elapsedMs = static_cast<uint32_t>(NowMs() - start);
+    engine.ShowTimeLabel();
     return true;
 }
 
-void ApModel::TypeDisplay(const wxString& text) {
+bool ApModel::Key(int code) {
+    const ApKeyCode* key = FindApKeyCode(code);
+    if (!key) return false;
+    // Keys pressed on the keyboard are not timed.
+    engine_->RunAction(key->action, key->arg);
+    return true;
+}
+
+void ApModel::Type(const wxString& text) {
     engine_->state.display = text;
     engine_->state.newEntry = false;
+}
+
+bool ApModel::Option(const wxString& name, const wxString& value) {
+    if (name == "bits") {
+        TypeBits(value);
+        return true;
+    }
+    if (name == "digits") {
+        if (TypeDigits(value)) DigitsKeyReleased();
+        return true;
+    }
+    return false;
+}
+
+bool ApModel::ReadsAsNumber(const wxString& text) const { return ApReadsAsNumber(text); }
+
+std::vector<KeySpec> ApModel::Keys() const {
+    std::vector<KeySpec> keys;
+    for (const ApButton& button : AP_BUTTONS) keys.push_back(button.key);
+    return keys;
+}
+
+CalcReport ApModel::Report() const {
+    CalcReport report;
+    report.Text("display", Display()).Text("expression", Expression()).Number("bells", Bells());
+    report.Text("history", History()).Text("bits", Bits()).Text("digits", Digits());
+    return report.Text("time", TimeLabel()).Ids("disabled", DisabledIds());
 }
 
 bool ApModel::TypeBits(const wxString& text) {
@@ -122,14 +155,15 @@ const wxString& ApModel::Bits() const { return engine_->state.bitsText; }
 const wxString& ApModel::Digits() const { return engine_->state.digitsText; }
 const wxString& ApModel::TimeLabel() const { return engine_->state.timeLabel; }
 uint32_t ApModel::ElapsedMs() const { return engine_->state.elapsedMs; }
-int ApModel::Bells() const { return engine_->bells; }
+// The engine's bells and those of refused pastes.
+int ApModel::Bells() const { return CalcModel::Bells() + engine_->bells; }
 
 bool ApModel::Enabled(int id) const {
     if (id == kApMemoryClearId || id == kApMemoryRecallId) return engine_->state.memoryStored;
     return true;
 }
 
-std::vector<int> ApModel::DisabledKeys() const {
+std::vector<int> ApModel::DisabledIds() const {
     if (engine_->state.memoryStored) return {};
     return {kApMemoryClearId, kApMemoryRecallId};
 }

@@ -14,18 +14,12 @@
 
 #include "ap_errors.h"
 #include "calc_menus.h"
+#include "calc_model.h"
 #include "cancel.h"
 
-// One input of the calculator: a keypad button (1380-1443) or menu command (1501-1579) by its
-// window id, or a keyboard key by its wxWidgets key code.
-struct ApEvent {
-    enum class Source { Id, KeyCode };
-    Source source;
-    int code;
-
-    static ApEvent Press(int id) { return {Source::Id, id}; }
-    static ApEvent Key(int keyCode) { return {Source::KeyCode, keyCode}; }
-};
+// The keypad's buttons (1380-1443) and menu commands (1501-1579) by window id, keyboard keys by
+// wxWidgets key code, and the display's and precision fields' texts, as one kind of event.
+using ApEvent = CalcEvent;
 
 // What the precision fields hold at most: five characters of bits, four of digits.
 inline constexpr long kApBitsFieldLength = 5;
@@ -33,24 +27,31 @@ inline constexpr long kApDigitsFieldLength = 4;
 
 class ApEngine;
 
-class ApModel {
+class ApModel : public CalcModel {
   public:
     ApModel();
-    ~ApModel();
+    ~ApModel() override;
     ApModel(const ApModel&) = delete;
     ApModel& operator=(const ApModel&) = delete;
 
-    // The one way into the calculator for buttons, keyboard keys and menu commands. Applies the
-    // precision fields and NTL's throwing error handler to the calling thread, so any one thread
-    // at a time may run it (a window runs it on its worker). Long work checks `cancel`; a
-    // cancelled event leaves every text and value as it was before and sets LastCancelled().
-    // A failure that escapes the operation also puts everything back, then shows its error
-    // text. Never throws. False for an id or key code the window does not have.
-    bool Run(const ApEvent& event, const CancelToken& cancel = CancelToken::Never());
-    bool LastCancelled() const { return cancelled_; }
+    // The one way into the calculator. Applies the precision fields and NTL's throwing error
+    // handler to the calling thread, so any one thread at a time may run it (a window runs it on
+    // its worker). Long work checks `cancel`, through the thread's current token; a cancelled
+    // event leaves every text and value as it was before and sets LastCancelled(). A failure that
+    // escapes the operation also puts everything back, then shows its error text. Never throws.
+    // Options: "bits" and "digits", texts typed or pasted into the precision fields (the digits
+    // field then sets the bits field, as releasing a key there does).
+    bool Run(const CalcEvent& event, const CancelToken& cancel = CancelToken::Never()) override;
+    bool LastCancelled() const override { return cancelled_; }
 
-    // Text typed or pasted into the display.
-    void TypeDisplay(const wxString& text);
+    std::vector<KeySpec> Keys() const override;
+    CalcReport Report() const override;
+    int Bells() const override;
+    std::vector<int> DisabledIds() const override;
+    CalcRequest TakeRequest() override;
+    wxString HistoryText() const override { return History(); }
+    wxString EntryText() const override { return Display(); }
+
     // Text typed or pasted into the bits or the digits field. Only whole numbers (digits, or
     // nothing) within the field's length are taken; anything else is refused with the bell and
     // the field keeps its text. False when refused.
@@ -66,15 +67,17 @@ class ApModel {
     const wxString& Digits() const;
     const wxString& TimeLabel() const;
     uint32_t ElapsedMs() const;
-    int Bells() const;
     bool Enabled(int id) const;
-    // Ids of the disabled keys, ascending.
-    std::vector<int> DisabledKeys() const;
-
-    // The request left by the last menu command, cleared by taking it.
-    CalcRequest TakeRequest();
 
   private:
+    bool Press(int id) override;
+    bool Key(int code) override;
+    void Type(const wxString& text) override;
+    bool Option(const wxString& name, const wxString& value) override;
+    // Whole or decimal numbers of any length, with a sign and an exponent, that the engine can
+    // compute with.
+    bool ReadsAsNumber(const wxString& text) const override;
+
     std::unique_ptr<ApEngine> engine_;
     bool cancelled_ = false;
 };

@@ -17,7 +17,7 @@ constexpr long kMaxRandomPrimeBits = 1048576;
 
 }  // namespace
 
-void ApEngine::NumberTool(int id, const RR& x, const CancelToken& cancel) {
+void ApEngine::NumberTool(int id, const RR& x) {
     const uint64_t start = NowMs();
     try {
         switch (id) {
@@ -31,21 +31,21 @@ void ApEngine::NumberTool(int id, const RR& x, const CancelToken& cancel) {
             case kToolIsPrime:
                 ShowCall("IsPrime", false);
                 state.display =
-                    x >= 2 && IsProbablePrime(FloorToInteger(x), 10, cancel) ? "1" : "0";
+                    x >= 2 && IsProbablePrime(FloorToInteger(x), 10, CurrentCancel()) ? "1" : "0";
                 break;
             case kToolNextPrime:
                 ShowCall("NextPrime", false);
-                ShowInteger(x < 2 ? ZZ(2) : NextPrimeAfter(FloorToInteger(x), cancel));
+                ShowInteger(x < 2 ? ZZ(2) : NextPrimeAfter(FloorToInteger(x), CurrentCancel()));
                 break;
             case kToolPreviousPrime:
                 ShowCall("PreviousPrime", false);
                 if (x <= 3) throw BigNumberError(BigFailure::InvalidInput, "no prime below");
-                ShowInteger(PreviousPrimeBefore(FloorToInteger(x), cancel));
+                ShowInteger(PreviousPrimeBefore(FloorToInteger(x), CurrentCancel()));
                 break;
             case kToolFactor: {
                 ShowCall("Factor", true);
                 if (x < 2) throw BigNumberError(BigFailure::InvalidInput, "no factor below 2");
-                const FactorResult found = FindBigFactor(FloorToInteger(x), cancel);
+                const FactorResult found = FindBigFactor(FloorToInteger(x), CurrentCancel());
                 if (found.found)
                     ShowInteger(found.factor);
                 else
@@ -55,7 +55,7 @@ void ApEngine::NumberTool(int id, const RR& x, const CancelToken& cancel) {
             case kToolFactors: {
                 ShowCall("Factors", true);
                 if (x < 2) throw BigNumberError(BigFailure::InvalidInput, "no factor below 2");
-                const Factorisation factors = FactorAll(FloorToInteger(x), cancel);
+                const Factorisation factors = FactorAll(FloorToInteger(x), CurrentCancel());
                 wxString text;
                 for (const ZZ& p : factors.primes) text += Text(IntegerText(p)) + "*";
                 if (!factors.complete)
@@ -86,7 +86,7 @@ void ApEngine::NumberTool(int id, const RR& x, const CancelToken& cancel) {
                 const long b = NTL::NumBits(n) - 1;
                 if (b < 2 || b > kMaxRandomPrimeBits)
                     throw BigNumberError(BigFailure::InvalidInput, "size outside 2 ... 2^20 bits");
-                ShowInteger(RandomPrime(b, cancel));
+                ShowInteger(RandomPrime(b, CurrentCancel()));
                 break;
             }
         }

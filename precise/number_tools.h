@@ -23,6 +23,10 @@ bool IsProbablePrime(const NTL::ZZ& n, long trials, const CancelToken& cancel);
 // -11, ... with Jacobi symbol -1, P = 1, Q = (1 - D) / 4). Squares and even n > 2 fail.
 bool StrongLucasProbablePrime(const NTL::ZZ& n, const CancelToken& cancel);
 
+// The searches below test candidates in order on the pool of threads (a sieved window at a time
+// above 128 bits) and give the nearest prime, whatever the number of threads; the token and the
+// calling thread's cancel scope stop them on every thread.
+
 // The smallest prime above n; 2 for every n below 2.
 NTL::ZZ NextPrimeAfter(const NTL::ZZ& n, const CancelToken& cancel);
 // The largest prime below n, for n >= 4 (2 for n = 3); n < 3 is outside the tool's domain and
@@ -55,5 +59,7 @@ struct Factorisation {
 Factorisation FactorAll(const NTL::ZZ& n, const CancelToken& cancel);
 
 // A random prime of exactly `bits` bits (bits >= 2) from NTL's random stream, with error at most
-// 2^-80.
+// 2^-80: Baillie-PSW, then as many rounds with random bases as that bound needs for a random
+// candidate of that size. Candidates are tested on the pool; the prime depends on the random
+// stream only, not on the number of threads.
 NTL::ZZ RandomPrime(long bits, const CancelToken& cancel);

@@ -18,13 +18,14 @@ const int LABEL_GAP = 6;
 
 }  // namespace
 
-BaseCalc::BaseCalc(const wxString& title) : CalcFrame(title, 4) {
+BaseCalc::BaseCalc(const wxString& title) : CalcFrame(title, 4, model_) {
     SetMenuBar(new wxMenuBar);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    AddCalcLines(column, TYPING_LIMIT);
+    AddCalcLines(column, {TYPING_LIMIT, false});
 
-    const wxString choices[NUMBER_BASE_COUNT] = {"HEX", "DEC", "OCT", "BIN"};
+    const wxString choices[NUMBER_BASE_COUNT] = {BASE_NAMES[0], BASE_NAMES[1], BASE_NAMES[2],
+                                                 BASE_NAMES[3]};
     baseSelector = new wxRadioBox(this, PROGRAMMER_BASE_ID, "BASE", wxDefaultPosition,
                                   wxDefaultSize, NUMBER_BASE_COUNT, choices, 1, wxRA_SPECIFY_COLS);
     baseSelector->SetSelection(model_.Base());
@@ -43,9 +44,7 @@ BaseCalc::BaseCalc(const wxString& title) : CalcFrame(title, 4) {
     row->Add(labelColumn);
     column->Add(row);
 
-    std::vector<KeySpec> keys;
-    for (const ProgrammerKey& key : PROGRAMMER_KEYS) keys.push_back(key.key);
-    AddKeypad(column, 7, 6, keys, 15);
+    AddKeypad(column, 7, 6, 15);
     SetSizer(column);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         CallAfter([this] { FitTexts(); });
@@ -54,10 +53,6 @@ BaseCalc::BaseCalc(const wxString& title) : CalcFrame(title, 4) {
 
     Centre(wxBOTH);
     ShowModel();
-}
-
-void BaseCalc::TakeTypedText() {
-    if (display->GetValue() != model_.Display()) model_.Type(display->GetValue());
 }
 
 void BaseCalc::ShowModelTexts() {
@@ -80,8 +75,7 @@ void BaseCalc::FitTexts() {
 }
 
 void BaseCalc::OnBaseSelected(wxCommandEvent& event) {
-    const auto base = static_cast<NumberBase>(event.GetSelection());
-    RunEvent([this, base] { model_.OnBaseChange(base); });
+    RunEvent(CalcEvent::Option("base", BASE_NAMES[event.GetSelection()]));
 }
 
 wxFrame* CreateProgrammer(const wxString& title) { return new BaseCalc(title); }

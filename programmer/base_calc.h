@@ -19,14 +19,9 @@ class BaseCalc : public CalcFrame {
 
   private:
     void OnBaseSelected(wxCommandEvent& event);
-    void TakeTypedText() override;
     void ShowModelTexts() override;
     // The labels too: each shrinks or wraps to stay inside the window.
     void FitTexts() override;
-    int ModelBells() const override { return model_.Bells(); }
-    std::vector<int> ModelDisabledIds() const override { return model_.DisabledIds(); }
-    void PressId(int id) override { model_.Press(id); }
-    void PressKeyCode(int code) override { model_.Key(code); }
 
     ProgrammerModel model_;
     int labelPoints_ = 0;  // the labels' designed size

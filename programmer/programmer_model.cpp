@@ -12,8 +12,15 @@ namespace {
 
 // Typed numbers hold at most this many characters.
 constexpr size_t ENTRY_LIMIT = 15;
+// The longest number each base writes: 16 hexadecimal digits and "0x", a minus and 19 decimal
+// digits, 22 octal and 64 binary digits.
+constexpr size_t LONGEST_DIGITS[NUMBER_BASE_COUNT] = {18, 20, 22, 64};
 
 }  // namespace
+
+const char* const BASE_NAMES[NUMBER_BASE_COUNT] = {"HEX", "DEC", "OCT", "BIN"};
+
+namespace {}  // namespace
 
 ProgrammerModel::ProgrammerModel() = default;
 
@@ -66,20 +73,64 @@ bool ProgrammerModel::Press(int id) {
     return true;
 }
 
-void ProgrammerModel::Key(int code) {
+bool ProgrammerModel::Key(int code) {
     const ProgrammerKey* key = FindProgrammerKey(ProgrammerIdForKeyCode(code));
     if (!key) {
         Beep();
-        return;
+        return false;
     }
     if (key->action == ProgrammerAction::Digit && (ErrorShown() || !IsDigitOf(key->digit, base))) {
         Beep();
-        return;
+        return true;
     }
-    Press(key->key.id);
+    return Press(key->key.id);
 }
 
 void ProgrammerModel::Type(const wxString& text) { display = text; }
+
+bool ProgrammerModel::Option(const wxString& name, const wxString& value) {
+    if (name != "base") return false;
+    for (int i = 0; i < NUMBER_BASE_COUNT; ++i) {
+        if (value != BASE_NAMES[i]) continue;
+        if (base != i) OnBaseChange(static_cast<NumberBase>(i));
+        return true;
+    }
+    return false;
+}
+
+std::vector<KeySpec> ProgrammerModel::Keys() const {
+    std::vector<KeySpec> keys;
+    for (const ProgrammerKey& key : PROGRAMMER_KEYS) keys.push_back(key.key);
+    return keys;
+}
+
+CalcReport ProgrammerModel::Report() const {
+    CalcReport report;
+    report.Text("display", display).Text("expression", expression).Number("bells", Bells());
+    return report.Texts("labels", {labels, labels + NUMBER_BASE_COUNT})
+        .Ids("disabled", DisabledIds());
+}
+
+wxString ProgrammerModel::CopyText() const {
+    wxString text = display;
+    if (base == BIN) text.Replace(" ", "");
+    return text;
+}
+
+void ProgrammerModel::TakePaste(const wxString& entry) {
+    display = entry;
+    newEntry = false;
+    BaseValue value;
+    if (value.FromText(entry, base)) ShowLabels(value);
+}
+
+bool ProgrammerModel::ReadsAsNumber(const wxString& text) const {
+    wxString digits = text;
+    if (base == BIN) digits.Replace(" ", "");
+    BaseValue value;
+    return digits.length() <= LONGEST_DIGITS[base] && digits == TrimBlanks(digits) &&
+           value.FromText(digits, base);
+}
 
 bool ProgrammerModel::ErrorShown() const {
     return display.Contains("ERROR") || display.Contains("*");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base_value.h"
+#include "calc_model.h"
 #include "programmer_ops.h"
 
 extern const char* const ERROR_DIVIDE_BY_ZERO;  // "ERROR: CANT DIVIDE BY 0"
@@ -17,18 +18,30 @@ extern const char* const ERROR_UNDEFINED;       // "ERROR: UNDEFINED"
 // current base (empty, a digit of a larger base, or beyond 64 bits).
 extern const char* const ERROR_INVALID_INPUT;  // "ERROR: INVALID INPUT"
 
-class ProgrammerModel {
+// The base selector's choices, as its options name them.
+extern const char* const BASE_NAMES[NUMBER_BASE_COUNT];
+
+class ProgrammerModel : public CalcModel {
   public:
     ProgrammerModel();
 
     // A click on the button with this id; false when the keypad has no such button. A disabled
     // button does nothing.
-    bool Press(int id);
+    bool Press(int id) override;
     // A key press by wxWidgets key code. Digits pass the digit filter; keys that stand for no
-    // button only beep.
-    void Key(int code);
-    // The display's text as the user typed or pasted it into the field.
-    void Type(const wxString& text);
+    // button only beep (and give false).
+    bool Key(int code) override;
+    // The display's text as the user typed it into the field.
+    void Type(const wxString& text) override;
+    // "base" with HEX, DEC, OCT or BIN: a choice of the base selector. Choosing the selected base
+    // again changes nothing, as the selector sends no event for it.
+    bool Option(const wxString& name, const wxString& value) override;
+
+    std::vector<KeySpec> Keys() const override;
+    CalcReport Report() const override;
+    wxString EntryText() const override { return display; }
+    // The display without the blanks that group binary digits.
+    wxString CopyText() const override;
 
     void OnDigit(char d);
     void OnBinaryOperator(BinaryOp op);
@@ -49,13 +62,17 @@ class ProgrammerModel {
     const wxString& Label(NumberBase labelBase) const { return labels[labelBase]; }
     NumberBase Base() const { return base; }
     // Ids of the keys that are disabled now, ascending.
-    std::vector<int> DisabledIds() const;
-    // How many times the model has beeped since it was made.
-    int Bells() const { return bells; }
+    std::vector<int> DisabledIds() const override;
 
   private:
+    // A number of the current base that the display could show: its digits (grouped or not in
+    // binary), a sign, within 64 bits.
+    bool ReadsAsNumber(const wxString& text) const override;
+    // A pasted number stands in the display as pasted, and in all four bases beside it; it is the
+    // entry, also right after an operator.
+    void TakePaste(const wxString& entry) override;
     bool ErrorShown() const;
-    void Beep() { ++bells; }
+    void Beep() { Bell(); }
     // The display's number in the current base; on text that is none, the display shows
     // ERROR_INVALID_INPUT and the result is empty.
     std::optional<BaseValue> ReadDisplay();
@@ -82,5 +99,4 @@ class ProgrammerModel {
     wxString display = "0";
     wxString expression;
     wxString labels[NUMBER_BASE_COUNT] = {"0", "0", "0", "0"};
-    int bells = 0;
 };

@@ -9,22 +9,16 @@ const long TYPING_LIMIT = 14;
 
 }  // namespace
 
-ScientificCalc::ScientificCalc(const wxString& title) : CalcFrame(title, 2) {
+ScientificCalc::ScientificCalc(const wxString& title) : CalcFrame(title, 2, model_) {
     AddCalcMenuBar(false);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    AddCalcLines(column, TYPING_LIMIT);
-    std::vector<KeySpec> keys;
-    for (const ScientificKey& key : SCIENTIFIC_KEYS) keys.push_back(key.key);
-    AddKeypad(column, SCIENTIFIC_GRID_ROWS, SCIENTIFIC_GRID_COLUMNS, keys, 15);
+    AddCalcLines(column, {TYPING_LIMIT, false});
+    AddKeypad(column, SCIENTIFIC_GRID_ROWS, SCIENTIFIC_GRID_COLUMNS, 15);
     SetSizer(column);
 
     Centre(wxBOTH);
     ShowModel();
-}
-
-void ScientificCalc::TakeTypedText() {
-    if (display->GetValue() != model_.display()) model_.SetDisplay(display->GetValue());
 }
 
 void ScientificCalc::ShowModelTexts() {

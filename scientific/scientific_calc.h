@@ -12,14 +12,7 @@ class ScientificCalc : public CalcFrame {
     const ScientificModel& Model() const { return model_; }
 
   private:
-    void TakeTypedText() override;
     void ShowModelTexts() override;
-    int ModelBells() const override { return model_.bells(); }
-    std::vector<int> ModelDisabledIds() const override { return model_.DisabledIds(); }
-    void PressId(int id) override { model_.Press(id); }
-    void PressKeyCode(int code) override { model_.Key(code); }
-    CalcRequest TakeRequest() override { return model_.TakeRequest(); }
-    wxString HistoryText() const override { return model_.historyText(); }
 
     ScientificModel model_;
 };

@@ -108,7 +108,7 @@ ScientificModel::ScientificModel() { MemoryClear(); }
 bool ScientificModel::Press(int id) {
     if (const ScientificKey* key = FindScientificKey(id)) {
         if (!memoryEnabled_ && (id == SCIENTIFIC_MC_ID || id == SCIENTIFIC_MR_ID)) return true;
-        Run(key->op, key->arg);
+        RunOp(key->op, key->arg);
         return true;
     }
     if (const ConstantItem* constant = FindConstant(id))
@@ -116,7 +116,7 @@ bool ScientificModel::Press(int id) {
     else if (const UnitItem* unit = FindUnit(id))
         ConvertUnit(unit->factor);
     else if (const ScientificMenuItem* item = FindScientificMenuItem(id))
-        Run(item->op, item->arg);
+        RunOp(item->op, item->arg);
     else
         return false;
     newEntry_ = false;
@@ -126,11 +126,11 @@ bool ScientificModel::Press(int id) {
 bool ScientificModel::Key(int code) {
     const ScientificKeyCode* key = FindScientificKeyCode(code);
     if (!key) return false;
-    Run(key->op, key->arg);
+    RunOp(key->op, key->arg);
     return true;
 }
 
-void ScientificModel::Run(ScientificOp op, int arg) {
+void ScientificModel::RunOp(ScientificOp op, int arg) {
     switch (op) {
         case ScientificOp::None:
             break;
@@ -198,6 +198,28 @@ CalcRequest ScientificModel::TakeRequest() {
     const CalcRequest request = request_;
     request_ = CalcRequest::None;
     return request;
+}
+
+std::vector<KeySpec> ScientificModel::Keys() const {
+    std::vector<KeySpec> keys;
+    for (const ScientificKey& key : SCIENTIFIC_KEYS) keys.push_back(key.key);
+    return keys;
+}
+
+CalcReport ScientificModel::Report() const {
+    CalcReport report;
+    report.Text("display", display_).Text("expression", expression_).Number("bells", Bells());
+    return report.Text("history", historyText_).Ids("disabled", DisabledIds());
+}
+
+// A number as the display writes one: sign, point, exponent, within the longest result.
+bool ScientificModel::ReadsAsNumber(const wxString& text) const {
+    return IsDecimalNumber(text, kLongestDecimalText);
+}
+
+void ScientificModel::TakePaste(const wxString& entry) {
+    display_ = entry;
+    newEntry_ = false;
 }
 
 std::vector<int> ScientificModel::DisabledIds() const {

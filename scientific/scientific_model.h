@@ -8,20 +8,25 @@
 #include <vector>
 
 #include "calc_menus.h"
+#include "calc_model.h"
 #include "scientific_tables.h"
 
-
-class ScientificModel {
+class ScientificModel : public CalcModel {
   public:
     ScientificModel();
 
     // A button click or a menu command; false when the window has no such id. A click on a
     // disabled key (MC, MR with an empty memory) does nothing.
-    bool Press(int id);
+    bool Press(int id) override;
     // A key-down on the frame; false when the key table does not map it.
-    bool Key(int code);
-    // The display's text as the user typed or pasted it.
-    void SetDisplay(const wxString& text) { display_ = text; }
+    bool Key(int code) override;
+    // The display's text as the user typed it.
+    void Type(const wxString& text) override { display_ = text; }
+
+    std::vector<KeySpec> Keys() const override;
+    CalcReport Report() const override;
+    wxString EntryText() const override { return display_; }
+    wxString HistoryText() const override { return historyText_; }
 
     // Operations of the keys.
     void DigitKey(char d);
@@ -47,22 +52,24 @@ class ScientificModel {
     const wxString& expression() const { return expression_; }
     const wxString& historyText() const { return historyText_; }
     const wxString& memoryText() const { return memoryText_; }
-    int bells() const { return bells_; }
     bool memoryKeysEnabled() const { return memoryEnabled_; }
     // Ids of the keys that are disabled now, ascending.
-    std::vector<int> DisabledIds() const;
+    std::vector<int> DisabledIds() const override;
 
     // The request of the last menu command, cleared when taken. "Save Result" writes
     // ResultText(expression(), display()).
-    CalcRequest TakeRequest();
+    CalcRequest TakeRequest() override;
     CalcRequest PendingRequest() const { return request_; }
 
   private:
-    void Run(ScientificOp op, int arg);
+    bool ReadsAsNumber(const wxString& text) const override;
+    // A pasted number is the entry, also right after an operator: 7 + paste = adds it.
+    void TakePaste(const wxString& entry) override;
+    void RunOp(ScientificOp op, int arg);
     bool IsBlocked() const;
     // An overflowed result, which reads back as infinite.
     bool ShowsInfinity() const;
-    void Beep() { ++bells_; }
+    void Beep() { Bell(); }
     void ShowExpression(const wxString& text) { expression_ = text; }
     // False, after the bell, on a blocked display.
     bool ShowCall(const wxString& name, bool wholePart);
@@ -82,6 +89,5 @@ class ScientificModel {
     wxString display_ = "0";
     wxString expression_;
     bool memoryEnabled_ = false;
-    int bells_ = 0;
     CalcRequest request_ = CalcRequest::None;
 };

@@ -10,7 +10,7 @@ seconds=${NUMARIX_FUZZ_SECONDS:-60}
 calculators=(standard scientific programmer converter precise)
 unit_tests=(test_common test_history_text test_prime64 test_scientific_math test_scientific_model
   test_standard test_programmer test_converter test_precise precise_bignum_test
-  precise_bignum_accuracy_test test_command_line test_job_thread numarix-replay)
+  precise_bignum_accuracy_test test_command_line test_job_thread test_paste_rules numarix-replay)
 
 launcher=()
 if command -v ccache >/dev/null; then

@@ -10,7 +10,7 @@ set -euo pipefail
 packages=(
   g++ make cmake ninja-build pkg-config
   libwxgtk3.2-dev libgtk-3-dev libx11-dev
-  libntl-dev libgmp-dev libmpfr-dev libpari-dev
+  libntl-dev libgmp-dev libmpfr-dev libpari-dev pari-gp
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick locales coreutils
   dbus at-spi2-core python3-pyatspi

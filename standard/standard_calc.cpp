@@ -11,22 +11,16 @@ const long TYPING_LIMIT = 14;
 
 }  // namespace
 
-StandardCalc::StandardCalc(const wxString& title) : CalcFrame(title, 1) {
+StandardCalc::StandardCalc(const wxString& title) : CalcFrame(title, 1, model_) {
     SetMenuBar(new wxMenuBar);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    AddCalcLines(column, TYPING_LIMIT);
-    std::vector<KeySpec> keys;
-    for (const StandardKey& key : STANDARD_KEYS) keys.push_back(key.key);
-    AddKeypad(column, 7, 4, keys, 18);
+    AddCalcLines(column, {TYPING_LIMIT, false});
+    AddKeypad(column, 7, 4, 18);
     SetSizer(column);
 
     Centre(wxBOTH);
     ShowModel();
-}
-
-void StandardCalc::TakeTypedText() {
-    if (display->GetValue() != model_.Display()) model_.Type(display->GetValue());
 }
 
 void StandardCalc::ShowModelTexts() {

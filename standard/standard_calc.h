@@ -9,12 +9,7 @@ class StandardCalc : public CalcFrame {
     explicit StandardCalc(const wxString& title);
 
   private:
-    void TakeTypedText() override;
     void ShowModelTexts() override;
-    int ModelBells() const override { return model_.Bells(); }
-    std::vector<int> ModelDisabledIds() const override { return model_.DisabledIds(); }
-    void PressId(int id) override { model_.Press(id); }
-    void PressKeyCode(int code) override { model_.Key(code); }
 
     StandardModel model_;
 };

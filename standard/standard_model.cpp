@@ -52,23 +52,45 @@ bool StandardModel::Press(int id) {
     if (!key) return false;
     const bool memoryKey = id == STANDARD_MC_ID || id == STANDARD_MR_ID;
     if (memoryKey && !memoryKeysEnabled_) return true;
-    Run(*key);
+    RunKey(*key);
     return true;
 }
 
-void StandardModel::Key(int code) {
+bool StandardModel::Key(int code) {
     const int id = StandardIdForKeyCode(code);
-    if (id != 0) Press(id);
+    return id != 0 && Press(id);
 }
 
 void StandardModel::Type(const wxString& text) { display_ = text; }
+
+std::vector<KeySpec> StandardModel::Keys() const {
+    std::vector<KeySpec> keys;
+    for (const StandardKey& key : STANDARD_KEYS) keys.push_back(key.key);
+    return keys;
+}
+
+CalcReport StandardModel::Report() const {
+    CalcReport report;
+    report.Text("display", display_).Text("expression", expression_).Number("bells", Bells());
+    return report.Ids("disabled", DisabledIds());
+}
+
+// A number as the display writes one: sign, point, exponent, within the longest result.
+bool StandardModel::ReadsAsNumber(const wxString& text) const {
+    return IsDecimalNumber(text, kLongestDecimalText);
+}
+
+void StandardModel::TakePaste(const wxString& entry) {
+    display_ = entry;
+    startNewEntry_ = false;
+}
 
 std::vector<int> StandardModel::DisabledIds() const {
     if (memoryKeysEnabled_) return {};
     return {STANDARD_MC_ID, STANDARD_MR_ID};
 }
 
-void StandardModel::Run(const StandardKey& key) {
+void StandardModel::RunKey(const StandardKey& key) {
     switch (key.action) {
         case StandardAction::Digit:
             EnterDigit(key.symbol);

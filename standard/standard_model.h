@@ -7,25 +7,28 @@
 
 #include <vector>
 
+#include "calc_model.h"
 #include "standard_keys.h"
 
-class StandardModel {
+class StandardModel : public CalcModel {
   public:
     // A click on the button with this id; false when the keypad has no such button. A disabled
     // button does nothing, as in the window.
-    bool Press(int id);
+    bool Press(int id) override;
     // A key press by wxWidgets key code; keys outside the key map do nothing.
-    void Key(int code);
-    // The display's text becomes `text`, as typed or pasted into it (not filtered).
-    void Type(const wxString& text);
+    bool Key(int code) override;
+    // The display's text becomes `text`, as typed into it (not filtered).
+    void Type(const wxString& text) override;
+
+    std::vector<KeySpec> Keys() const override;
+    CalcReport Report() const override;
+    wxString EntryText() const override { return display_; }
 
     const wxString& Display() const { return display_; }
     const wxString& Expression() const { return expression_; }
     const wxString& MemoryText() const { return memoryText_; }
-    // How often a refused key asked for the warning sound since the start.
-    int Bells() const { return bells_; }
     // Ids of the disabled buttons, ascending.
-    std::vector<int> DisabledIds() const;
+    std::vector<int> DisabledIds() const override;
 
     // The engine operations the keys run.
     void EnterDigit(char d);
@@ -44,14 +47,17 @@ class StandardModel {
     void MemoryRecall();
 
   private:
-    void Run(const StandardKey& key);
+    bool ReadsAsNumber(const wxString& text) const override;
+    // A pasted number is the entry, also right after an operator: 7 + paste = adds it.
+    void TakePaste(const wxString& entry) override;
+    void RunKey(const StandardKey& key);
     void Evaluate();
     void ShowExpression(const wxString& opText, const wxString& left, const wxString& right);
     // Error texts and factor lists block every key that would read or extend the display.
     bool InError() const;
     // An overflowed result, which reads back as infinite.
     bool ShowsInfinity() const;
-    void Refuse() { ++bells_; }
+    void Refuse() { Bell(); }
     double DisplayValue() const;
     void ShowValue(double x);
 
@@ -64,5 +70,4 @@ class StandardModel {
     char pendingOp_ = 0;
     wxString memoryText_;
     bool memoryKeysEnabled_ = false;
-    int bells_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <pari/pari.h>
 
+#include <cstdlib>
+
 namespace pari_peer {
 
 void Init() {
@@ -63,6 +65,47 @@ std::function<void()> Prepare(const std::string& row, long bits, long digits) {
         return [n] {
             pari_sp av = avma;
             nextprime(n);
+            set_avma(av);
+        };
+    }
+    // Rows of bench_parallel.cpp: "what/argument".
+    const size_t slash = row.find('/');
+    const std::string kind = row.substr(0, slash);
+    const long argument = slash == std::string::npos ? 0 : std::atol(row.c_str() + slash + 1);
+    if (kind == "nextprime" || kind == "prevprime") {
+        // gp's nextprime(10^k + 1) and precprime(10^k - 1): the prime after and before 10^k
+        GEN n = gclone(powuu(10, static_cast<unsigned long>(argument)));
+        const bool next = kind == "nextprime";
+        return [n, next] {
+            pari_sp av = avma;
+            if (next)
+                nextprime(addsi(1, n));
+            else
+                precprime(subis(n, 1));
+            set_avma(av);
+        };
+    }
+    if (kind == "randomprime") {
+        GEN range = gclone(mkvec2(int2n(argument - 1), subis(int2n(argument), 1)));
+        return [range] {
+            pari_sp av = avma;
+            randomprime(range);
+            set_avma(av);
+        };
+    }
+    if (kind == "factorial") {
+        // factorial(10^6) at the real precision, printed: the key's work
+        return [argument, prec, digits] {
+            pari_sp av = avma;
+            Print(mpfactr(argument, prec), digits);
+            set_avma(av);
+        };
+    }
+    if (kind == "text") {
+        GEN n = gclone(mpfact(argument));
+        return [n] {
+            pari_sp av = avma;
+            (void)GENtostr_raw(n);
             set_avma(av);
         };
     }

@@ -33,7 +33,7 @@ inline void Drive(ApModel& model, const std::string& tokens) {
         const std::string token = tokens.substr(start, end - start);
         start = end + 1;
         if (token.rfind("type:", 0) == 0)
-            model.TypeDisplay(wxString::FromUTF8(token.substr(5)));
+            model.Run(CalcEvent::Type(wxString::FromUTF8(token.substr(5))));
         else if (token[0] == '#')
             model.Run(ApEvent::Press(std::stoi(token.substr(1))));
     }

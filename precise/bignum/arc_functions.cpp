@@ -4,6 +4,7 @@
 
 #include "precise/bignum/big_number.h"
 #include "precise/bignum/bignum_detail.h"
+#include "precise/bignum/parallel.h"
 
 using NTL::RR;
 using NTL::ZZ;
@@ -249,19 +250,19 @@ RR PiWithGuard(long bits) {
     return (RR(426880) * root * NTL::conv<RR>(s.q)) / NTL::conv<RR>(s.t);
 }
 
+SharedConstant& PiConstant() {
+    static SharedConstant constant(PiWithGuard);
+    return constant;
+}
+
 }  // namespace
+
+bool bignum_detail::PiHolds(long bits) { return PiConstant().Holds(bits); }
 
 RR BigPi() {
     return Guarded([] {
-        thread_local long cachedBits = 0;
-        thread_local RR cached;
-        long bits = RR::precision();
-        if (bits > cachedBits) {
-            cached = PiWithGuard(bits);
-            cachedBits = bits;
-        }
         RR pi;
-        conv(pi, cached);  // rounds to the working precision
+        conv(pi, PiConstant().For(RR::precision()));  // rounds to the working precision
         return pi;
     });
 }

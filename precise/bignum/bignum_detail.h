@@ -63,6 +63,9 @@ NTL::ZZ FallingProduct(const NTL::ZZ& hi, long count, const CancelToken& cancel)
 inline constexpr long kPrimeBinomialLimit = 200000;
 NTL::ZZ BinomialByPrimes(long n, long k, const CancelToken& cancel);
 
+// True when pi is kept (for the whole process) for `bits` bits or more.
+bool PiHolds(long bits);
+
 // log2 |x| rounded up (x != 0): x lies in [2^(m-1), 2^m).
 inline long BinaryMagnitude(const NTL::RR& x) { return x.exponent() + NumBits(x.mantissa()); }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "precise/bignum/bignum_detail.h"
+#include "precise/bignum/parallel.h"
 
 using bignum_detail::Guarded;
 using bignum_detail::PrecisionScope;
@@ -264,7 +265,9 @@ RR SqrtOfProduct(const RR& a, const RR& b) {
     return r;
 }
 
-RR AgmLogOfLarge(const RR& s) {
+// The arithmetic-geometric mean of 1 and 4 / s at the working precision, s >= 2^(p/2): then
+// ln s = pi / (2 M).
+RR AgmMean(const RR& s) {
     const long p = RR::precision();
     RR a(1), b = 4 / s, mean;
     for (;;) {
@@ -277,60 +280,133 @@ RR AgmLogOfLarge(const RR& s) {
         b = SqrtOfProduct(a, b);
         a = mean;
     }
+    return mean;
+}
+
+RR PiOverTwice(const RR& mean) {
     RR result = BigPi() / mean;
     result.e -= 1;
     return result;
 }
 
-// ln 2 to the working precision, from ln 2^k = k ln 2 by the AGM; kept per thread.
-RR AgmLn2() {
-    thread_local long cachedBits = 0;
-    thread_local RR cached;
-    const long p = RR::precision();
-    if (p > cachedBits) {
-        PrecisionScope scope(p + 32);
-        const long k = (p + 32) / 2 + 8;
-        RR s;
-        NTL::power2(s, k);
-        cached = AgmLogOfLarge(s) / k;
-        cachedBits = p;
-    }
-    RR rounded;
-    ConvPrec(rounded, cached, p);
-    return rounded;
+RR AgmLogOfLarge(const RR& s) { return PiOverTwice(AgmMean(s)); }
+
+// ln 2 from ln 2^k = k ln 2 by the AGM, good to `bits` + 32.
+RR ComputeLn2(long bits) {
+    PrecisionScope scope(bits + 32);
+    const long k = (bits + 32) / 2 + 8;
+    RR s;
+    NTL::power2(s, k);
+    return AgmLogOfLarge(s) / k;
 }
 
-}  // namespace
+// ln 10 from ln 10^k = k ln 10 by the AGM (10^k is exact: its odd part 5^k has about a third of
+// the bits), good to `bits` + 64; it needs no ln 2.
+RR ComputeLn10(long bits) {
+    const long work = bits + 96;
+    PrecisionScope scope(work);
+    const long k = static_cast<long>(static_cast<double>(work) / 2 / 3.3219280948873623) + 8;
+    RR s;
+    NTL::power(s, RR(10), k);
+    return AgmLogOfLarge(s) / k;
+}
+
+// Kept for the whole process, at the most bits asked so far.
+SharedConstant& Ln2Constant() {
+    static SharedConstant constant(ComputeLn2);
+    return constant;
+}
+
+SharedConstant& Ln10Constant() {
+    static SharedConstant constant(ComputeLn10);
+    return constant;
+}
+
+// ln 2 at the working precision.
+RR AgmLn2() {
+    const long p = RR::precision();
+    RR rounded;
+    ConvPrec(rounded, Ln2Constant().For(p), p);
+    return rounded;
+}
 
 // ln x = ln(x 2^m) - m ln 2 with x 2^m large enough for the AGM formula. Guard bits cover the
 // cancellation of that difference: the size of ln(x 2^m) and, near x = 1, the smallness of
 // the result.
-RR Log(const RR& x) {
-    const long p = RR::precision();
-    if (x == 1) return RR();
+struct LogPlan {
+    long work = 0;   // precision of the AGM
+    long m = 0;      // the power of two
+    long wider = 0;  // precision of m ln 2
+};
+
+LogPlan PlanLog(const RR& x, long p) {
     long nearOne = 0;
     {
         PrecisionScope scope(p + 64);
         RR d = x - 1;
         if (!IsZero(d) && BinaryMagnitude(d) < 0) nearOne = -BinaryMagnitude(d);
     }
-    const long work = p + nearOne + NTL::NumBits(p) + 24;
+    LogPlan plan;
+    plan.work = p + nearOne + NTL::NumBits(p) + 24;
+    plan.m = plan.work / 2 + 8 - BinaryMagnitude(x);
+    plan.wider = plan.work + NTL::NumBits(std::labs(plan.m)) + 8;
+    return plan;
+}
+
+// ln x from the AGM of x 2^m (already taken, or taken here), rounded to p.
+RR FinishLog(const RR& x, const LogPlan& plan, long p, const RR* mean) {
     RR v;
     {
-        PrecisionScope scope(work);
-        const long m = work / 2 + 8 - BinaryMagnitude(x);
+        PrecisionScope scope(plan.work);
         RR s = x;
-        s.e += m;
+        s.e += plan.m;
         RR ln2;
         {
-            PrecisionScope wider(work + NTL::NumBits(std::labs(m)) + 8);
-            ln2 = AgmLn2() * m;
+            PrecisionScope wider(plan.wider);
+            ln2 = AgmLn2() * plan.m;
         }
-        v = AgmLogOfLarge(s) - ln2;
+        v = (mean ? PiOverTwice(*mean) : AgmLogOfLarge(s)) - ln2;
     }
     RR rounded;
     ConvPrec(rounded, v, p);
     return rounded;
+}
+
+// The AGM of x 2^m at the plan's precision.
+RR LogMean(const RR& x, const LogPlan& plan) {
+    PrecisionScope scope(plan.work);
+    RR s = x;
+    s.e += plan.m;
+    return AgmMean(s);
+}
+
+// The first time a precision is asked, pi and ln 2 (an AGM of its own) are made on the pool
+// while the caller takes the AGM of its argument; `ln2Bits` and `piBits` are the most that the
+// rest of the computation will ask of them.
+void StartConstants(BigTaskGroup& group, long ln2Bits, long piBits) {
+    group.Run([piBits] {
+        PrecisionScope scope(piBits);
+        BigPi();
+    });
+    group.Run([ln2Bits] { Ln2Constant().For(ln2Bits); });
+}
+
+}  // namespace
+
+RR Log(const RR& x) {
+    const long p = RR::precision();
+    if (x == 1) return RR();
+    const LogPlan plan = PlanLog(x, p);
+    // ln 2 is computed 32 bits beyond what it is asked for, with pi at that precision.
+    const long piBits = plan.wider + 32;
+    if (PoolThreads() > 1 && !(Ln2Constant().Holds(plan.wider) && PiHolds(piBits))) {
+        BigTaskGroup group;
+        StartConstants(group, plan.wider, piBits);
+        const RR mean = LogMean(x, plan);
+        group.Wait();
+        return FinishLog(x, plan, p, &mean);
+    }
+    return FinishLog(x, plan, p, nullptr);
 }
 
 RR Log1p(const RR& x) {
@@ -359,16 +435,9 @@ RR Log1p(const RR& x) {
 }
 
 RR Ln10() {
-    thread_local long cachedBits = 0;
-    thread_local RR cached;
-    long p = RR::precision();
-    if (p > cachedBits) {
-        PrecisionScope scope(p + 64);
-        cached = Log(RR(10));
-        cachedBits = p;
-    }
+    const long p = RR::precision();
     RR rounded;
-    ConvPrec(rounded, cached, p);
+    ConvPrec(rounded, Ln10Constant().For(p), p);
     return rounded;
 }
 
@@ -377,7 +446,21 @@ RR Log10(const RR& x) {
     RR v;
     {
         PrecisionScope scope(p + 16);
-        v = Log(x) / Ln10();
+        const long q = p + 16;
+        if (PoolThreads() > 1 && !Ln10Constant().Holds(q) && x != 1) {
+            // First use at this precision: ln 10, ln 2 and pi (three AGMs and a series) on the
+            // pool beside the AGM of x.
+            const LogPlan plan = PlanLog(x, q);
+            const long piBits = std::max(plan.wider + 32, q + 96);
+            BigTaskGroup group;
+            StartConstants(group, plan.wider, piBits);
+            group.Run([q] { Ln10Constant().For(q); });
+            const RR mean = LogMean(x, plan);
+            group.Wait();
+            v = FinishLog(x, plan, q, &mean) / Ln10();
+        } else {
+            v = Log(x) / Ln10();
+        }
     }
     RR rounded;
     ConvPrec(rounded, v, p);

@@ -7,6 +7,7 @@
 
 #include "precise/bignum/big_number.h"
 #include "precise/bignum/bignum_detail.h"
+#include "precise/bignum/parallel.h"
 
 using NTL::RR;
 using NTL::ZZ;
@@ -30,8 +31,11 @@ uint32_t Low32(const ZZ& v) {
     return static_cast<uint32_t>(static_cast<int64_t>(value) & 0xffffffff);
 }
 
+// Products of more bits than this are split in two halves multiplied side by side on the pool.
+const long kParallelProductBits = 1L << 17;
+
 // Balanced product of the leaves, checking the token between multiplications.
-ZZ ProductOf(std::vector<ZZ> leaves, const CancelToken& cancel) {
+ZZ SequentialProduct(std::vector<ZZ> leaves, const CancelToken& cancel) {
     if (leaves.empty()) return ZZ(1);
     while (leaves.size() > 1) {
         cancel.Check();
@@ -44,24 +48,60 @@ ZZ ProductOf(std::vector<ZZ> leaves, const CancelToken& cancel) {
     return leaves[0];
 }
 
-// Product of the words, rounded to the working precision: runs of about that many bits are
-// multiplied exactly by a product tree, and the runs in big floats.
-RR RoundedProduct(const std::vector<long>& words, const CancelToken& cancel) {
-    long work = RR::precision();
-    RR acc(1);
-    std::vector<ZZ> leaves;
+// Product of leaves[lo, hi), whose bits before each leaf `before` holds: a large product is cut
+// where half its bits lie, and the lower half is multiplied on the pool.
+ZZ ProductRange(const std::vector<ZZ>& leaves, const std::vector<long>& before, size_t lo,
+                size_t hi, const CancelToken& cancel) {
+    if (hi - lo < 2 || before[hi] - before[lo] < kParallelProductBits || PoolThreads() < 2)
+        return SequentialProduct(std::vector<ZZ>(leaves.begin() + static_cast<long>(lo),
+                                                 leaves.begin() + static_cast<long>(hi)),
+                                 cancel);
+    const long half = before[lo] + (before[hi] - before[lo]) / 2;
+    size_t mid =
+        static_cast<size_t>(std::lower_bound(before.begin() + static_cast<long>(lo),
+                                             before.begin() + static_cast<long>(hi), half) -
+                            before.begin());
+    mid = std::clamp(mid, lo + 1, hi - 1);
+    ZZ low, high;
+    BigTaskGroup group;
+    group.Run([&] { low = ProductRange(leaves, before, lo, mid, cancel); });
+    high = ProductRange(leaves, before, mid, hi, cancel);
+    group.Wait();
+    cancel.Check();
+    return low * high;
+}
+
+ZZ ProductOf(std::vector<ZZ> leaves, const CancelToken& cancel) {
+    std::vector<long> before(leaves.size() + 1, 0);
+    for (size_t i = 0; i < leaves.size(); ++i) before[i + 1] = before[i] + NumBits(leaves[i]);
+    if (before.back() < kParallelProductBits || PoolThreads() < 2)
+        return SequentialProduct(std::move(leaves), cancel);
+    return ProductRange(leaves, before, 0, leaves.size(), cancel);
+}
+
+// The words cut into runs of about `bits` bits each.
+std::vector<std::vector<ZZ>> Runs(const std::vector<long>& words, long bits) {
+    std::vector<std::vector<ZZ>> runs(1);
     long runBits = 0;
     for (long w : words) {
-        leaves.emplace_back(w);
+        runs.back().emplace_back(w);
         runBits += NTL::NumBits(w);
-        if (runBits >= work) {
-            acc *= NTL::conv<RR>(ProductOf(std::move(leaves), cancel));
-            leaves.clear();
+        if (runBits >= bits) {
+            runs.emplace_back();
             runBits = 0;
         }
     }
-    if (!leaves.empty()) acc *= NTL::conv<RR>(ProductOf(std::move(leaves), cancel));
-    return acc;
+    if (runs.back().empty()) runs.pop_back();
+    return runs;
+}
+
+// Each run multiplied exactly and rounded to the working precision; the runs on the pool.
+std::vector<RR> RunProducts(std::vector<std::vector<ZZ>>& runs, const CancelToken& cancel) {
+    std::vector<RR> products(runs.size());
+    BigParallelFor(runs.size(), [&](size_t i) {
+        products[i] = NTL::conv<RR>(ProductOf(std::move(runs[i]), cancel));
+    });
+    return products;
 }
 
 // n! rounded to `bits` bits from its prime powers: n! = prod p^e(p) (Legendre's formula), taken
@@ -89,7 +129,10 @@ RR RoundedFactorial(long n, long bits, const CancelToken& cancel) {
     }
     int top = 0;
     while ((powers.front().second >> (top + 1)) != 0) ++top;
-    RR result(1);
+    // R_b for every digit: products of runs of about the working precision, exact, then rounded
+    // (all runs of all digits at once on the pool), multiplied in order.
+    std::vector<std::vector<ZZ>> runs;
+    std::vector<size_t> firstRun;  // runs of digit b start at firstRun[top - b]
     for (int b = top; b >= 0; --b) {
         std::vector<long> words;
         long word = 1;
@@ -102,8 +145,18 @@ RR RoundedFactorial(long n, long bits, const CancelToken& cancel) {
             word *= p;
         }
         words.push_back(word);
+        firstRun.push_back(runs.size());
+        for (auto& run : Runs(words, RR::precision())) runs.push_back(std::move(run));
+    }
+    firstRun.push_back(runs.size());
+    const std::vector<RR> products = RunProducts(runs, cancel);
+    RR result(1);
+    for (int b = top; b >= 0; --b) {
         sqr(result, result);
-        result *= RoundedProduct(words, cancel);
+        RR acc(1);
+        const size_t digit = static_cast<size_t>(top - b);
+        for (size_t i = firstRun[digit]; i < firstRun[digit + 1]; ++i) acc *= products[i];
+        result *= acc;
     }
     return result;
 }
@@ -204,10 +257,11 @@ RR FactorialToBits(long n, long bits, const CancelToken& cancel) {
     {
         PrecisionScope scope(bits);
         const size_t run = static_cast<size_t>(std::max(1L, bits / 64));
+        std::vector<std::vector<ZZ>> runs;
         std::vector<ZZ> leaves;
         long word = 1;
         auto flush = [&] {
-            level.push_back(NTL::conv<RR>(ProductOf(std::move(leaves), cancel)));
+            runs.push_back(std::move(leaves));
             leaves.clear();
         };
         for (long v = n; v > 1; --v) {
@@ -226,6 +280,7 @@ RR FactorialToBits(long n, long bits, const CancelToken& cancel) {
         }
         leaves.emplace_back(word);
         flush();
+        level = RunProducts(runs, cancel);
     }
     PrecisionScope scope(bits);
     while (level.size() > 1) {

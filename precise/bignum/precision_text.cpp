@@ -8,6 +8,7 @@
 #include "common/refusal_record.h"
 #include "precise/bignum/big_number.h"
 #include "precise/bignum/bignum_detail.h"
+#include "precise/bignum/parallel.h"
 
 using NTL::RR;
 using NTL::ZZ;
@@ -100,6 +101,19 @@ ZZ WholeDigitsToInteger(const char* digits, size_t count) {
     if (count > kDigitsPerPiece) {
         CheckCurrentCancel();
         const size_t low = count / 2;
+        if (count > 2 * kDigitsPerPiece && PoolThreads() > 1) {
+            // The halves and the power of ten side by side.
+            ZZ high, scale, lowPart;
+            BigTaskGroup group;
+            group.Run([&] { lowPart = WholeDigitsToInteger(digits + count - low, low); });
+            group.Run([&] { scale = power(ZZ(10), static_cast<long>(low)); });
+            high = WholeDigitsToInteger(digits, count - low);
+            group.Wait();
+            CheckCurrentCancel();
+            high *= scale;
+            high += lowPart;
+            return high;
+        }
         ZZ high = WholeDigitsToInteger(digits, count - low);
         CheckCurrentCancel();
         high *= power(ZZ(10), static_cast<long>(low));
@@ -130,6 +144,16 @@ void AppendDigits(std::string& out, const ZZ& n, size_t width) {
         NTL::DivRem(high, rest, n, divisor);
         const size_t lowWidth = static_cast<size_t>(low);
         CheckCurrentCancel();
+        if (digits > static_cast<double>(2 * kDigitsPerPiece) && PoolThreads() > 1) {
+            // Two halves of 65,536 digits or more: the lower one is written on the pool.
+            std::string lowText;
+            BigTaskGroup group;
+            group.Run([&] { AppendDigits(lowText, rest, lowWidth); });
+            AppendDigits(out, high, width > lowWidth ? width - lowWidth : 0);
+            group.Wait();
+            out += lowText;
+            return;
+        }
         AppendDigits(out, high, width > lowWidth ? width - lowWidth : 0);
         CheckCurrentCancel();
         AppendDigits(out, rest, lowWidth);
@@ -193,9 +217,11 @@ namespace {
 
 }  // namespace
 
+void bignum_detail::InstallNtlErrorHandler() { NTL::ErrorMsgCallback = ThrowNtlRefusal; }
+
 void ApplyPrecision(int bits, int digits) {
     // NTL keeps the handler per thread, as it keeps the precision.
-    NTL::ErrorMsgCallback = ThrowNtlRefusal;
+    InstallNtlErrorHandler();
     RR::SetPrecision(std::clamp(bits, 53, kMaxPrecisionBits));
     RR::SetOutputPrecision(std::clamp(digits, 1, kMaxOutputDigits));
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "converter_replay.h"
 #include "format.h"
+#include "replay.h"
 #include "unit_catalogue.h"
 
 namespace {
@@ -30,7 +30,7 @@ class ConversionFlow : public testing::TestWithParam<FlowCase> {};
 
 TEST_P(ConversionFlow, ShowsTheExpectedFields) {
     const FlowCase& c = GetParam();
-    auto model = MakeConverterReplay();
+    auto model = std::make_unique<ConvertorModel>();
     const ReplayOutcome outcome = RunReplay(*model, c.tokens);
     ASSERT_EQ(outcome.status, 0) << outcome.message;
     EXPECT_NE(outcome.output.find(Field("upper", c.upper) + "," + Field("lower", c.lower)),
@@ -193,7 +193,7 @@ TEST(ConvertorModel, KeypadFillsTheGridOnceWithContiguousIds) {
 }
 
 TEST(ConverterReplay, ReportsWhatTheWindowShows) {
-    auto model = MakeConverterReplay();
+    auto model = std::make_unique<ConvertorModel>();
     const ReplayOutcome outcome =
         RunReplay(*model, {"category:2", "upper-unit:10", "lower-unit:7", "1"});
     ASSERT_EQ(outcome.status, 0);
@@ -208,7 +208,7 @@ TEST(ConverterReplay, RefusesUnknownOptions) {
                              "category:",    "upper-unit:11", "lower-unit:99999999999",
                              "click:middle", "unit:1"};
     for (const char* token : refused) {
-        auto model = MakeConverterReplay();
+        auto model = std::make_unique<ConvertorModel>();
         EXPECT_EQ(RunReplay(*model, {token}).status, 2) << token;
     }
 }

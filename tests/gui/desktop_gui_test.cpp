@@ -135,7 +135,7 @@ TEST_F(ProgrammerWindow, SixtyFourBitsInBinaryStayInsideTheWindow) {
     MaybeScreenshot("fit-programmer-bin");
 }
 
-TEST_F(StandardWindow, CopyAndPasteGoThroughTheClipboardAndTheTypingRules) {
+TEST_F(StandardWindow, CopyAndPasteGoThroughTheClipboardAndTheNumberRule) {
     TypeOnKeypad("123");
     PressKey('C', wxMOD_CONTROL);
     EXPECT_EQ(Clipboard(), "123");
@@ -150,8 +150,8 @@ TEST_F(StandardWindow, CopyAndPasteGoThroughTheClipboardAndTheTypingRules) {
     PressKey(WXK_NUMPAD_ENTER);
     EXPECT_EQ(calc->display->GetValue(), "124");
 
-    // What typing into the display refuses, pasting refuses whole.
-    for (const char* refused : {"12a", "1.5", "-3", "123456789012345", ""}) {
+    // What the calculator cannot read whole as a number, pasting refuses whole.
+    for (const char* refused : {"12a", "1.2.3", "--3", "1e999", "12345678901234567890123", ""}) {
         SetClipboard(refused);
         PressKey('V', wxMOD_CONTROL);
         EXPECT_EQ(calc->display->GetValue(), "124") << refused;
@@ -160,15 +160,15 @@ TEST_F(StandardWindow, CopyAndPasteGoThroughTheClipboardAndTheTypingRules) {
     PressKey('V', wxMOD_CONTROL);
     EXPECT_EQ(calc->display->GetValue(), "77");
 
-    // While the display is being edited, the paste goes in at the caret.
+    // While the display is being edited, the paste takes the place of the selection.
     ClickOn(calc->display);
     ASSERT_EQ(wxWindow::FindFocus(), calc->display);
-    PressKey(WXK_END);
+    calc->display->SetSelection(1, 2);
     SetClipboard("5");
     PressKey('V', wxMOD_CONTROL);
-    EXPECT_EQ(calc->display->GetValue(), "775");
+    EXPECT_EQ(calc->display->GetValue(), "75");
     PressKey(WXK_NUMPAD_ENTER);
-    EXPECT_EQ(calc->display->GetValue(), "775");
+    EXPECT_EQ(calc->display->GetValue(), "75");
     EXPECT_NE(wxWindow::FindFocus(), calc->display);
 }
 
@@ -253,11 +253,11 @@ TEST_F(ConverterWindow, CopyAndPasteWorkOnTheInputField) {
 }
 
 TEST_F(ProgrammerWindow, ModifiersAndCommandKeysNeverReachTheKeypad) {
-    const int bells = calc->Model().Bells();
+    const int bells = ShownBells(calc);
     for (int code :
          {WXK_SHIFT, WXK_CONTROL, WXK_ALT, WXK_NUMLOCK, WXK_NUMLOCK, WXK_CAPITAL, WXK_CAPITAL})
         PressKey(code);
-    EXPECT_EQ(calc->Model().Bells(), bells);
+    EXPECT_EQ(ShownBells(calc), bells);
 
     ClickOn(calc->buttons.front());  // Lsh, so the frame has the keys
     PressKey(WXK_DELETE);
@@ -268,14 +268,14 @@ TEST_F(ProgrammerWindow, ModifiersAndCommandKeysNeverReachTheKeypad) {
     PressKey('C', wxMOD_CONTROL);
     PressKey('D', wxMOD_ALT);
     EXPECT_EQ(calc->display->GetValue(), "A");
-    EXPECT_EQ(calc->Model().Bells(), bells);
+    EXPECT_EQ(ShownBells(calc), bells);
     EXPECT_EQ(Clipboard(), "A");
     PressKey('C');
     EXPECT_EQ(calc->display->GetValue(), "AC");
 }
 
 TEST_F(ProgrammerWindow, KeypadOperatorsActAfterAClickIntoTheDisplay) {
-    const int bells = calc->Model().Bells();
+    const int bells = ShownBells(calc);
     ClickOn(Key(1308));  // 5
     ClickOn(calc->display);
     ASSERT_EQ(wxWindow::FindFocus(), calc->display);
@@ -300,8 +300,8 @@ TEST_F(ProgrammerWindow, KeypadOperatorsActAfterAClickIntoTheDisplay) {
     TypeText("0");
     PressKey(WXK_ESCAPE);
     EXPECT_NE(wxWindow::FindFocus(), calc->display);
-    EXPECT_EQ(calc->Model().Display(), "1240");
-    EXPECT_EQ(calc->Model().Bells(), bells);
+    EXPECT_EQ(Shown(calc, "display"), "1240");
+    EXPECT_EQ(ShownBells(calc), bells);
 }
 
 }  // namespace

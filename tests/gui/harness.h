@@ -39,6 +39,12 @@ T* FindChild(wxWindow* parent, int id) {
     return dynamic_cast<T*>(parent->FindWindow(id));
 }
 
+// What a calculator window's model shows in one text field of its report ("display", "bits"), or
+// its bell count, read through the window (never while a command runs).
+class CalcFrame;
+std::string Shown(const CalcFrame* calc, const char* field);
+int ShownBells(const CalcFrame* calc);
+
 // Shows the frame, waits until it is mapped and lets it settle, so input reaches it.
 void ShowAndSettle(wxTopLevelWindow* frame);
 

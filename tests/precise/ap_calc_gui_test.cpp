@@ -168,7 +168,7 @@ TEST_F(ApWindowTest, PrecisionFieldsHoldWholeNumbersOnly) {
     EXPECT_EQ(calc->digitsField->GetValue(), "50");
     EXPECT_EQ(calc->bitsField->GetValue(), "175");
     // Pasted text that is no whole number is refused with the bell; the field keeps its text.
-    const int bells = calc->Model().Bells();
+    const int bells = ShownBells(calc);
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTheClipboard->SetData(new wxTextDataObject("1e9"));
     wxTheClipboard->Close();
@@ -177,8 +177,8 @@ TEST_F(ApWindowTest, PrecisionFieldsHoldWholeNumbersOnly) {
     PressKey('v', wxMOD_CONTROL);
     Pump(200);
     EXPECT_EQ(calc->bitsField->GetValue(), "175");
-    EXPECT_EQ(calc->Model().Bits(), "175");
-    EXPECT_EQ(calc->Model().Bells(), bells + 1);
+    EXPECT_EQ(Shown(calc, "bits"), "175");
+    EXPECT_EQ(ShownBells(calc), bells + 1);
     // A typed precision is used by the next command.
     TypeInto(calc->digitsField, "20");
     FocusFrame(calc);
@@ -189,12 +189,12 @@ TEST_F(ApWindowTest, PrecisionFieldsHoldWholeNumbersOnly) {
 TEST_F(ApWindowTest, BlockedDisplayRefusesMenusButTheCloseBoxCloses) {
     for (int key : {WXK_NUMPAD5, WXK_NUMPAD_DIVIDE, WXK_NUMPAD0, WXK_NUMPAD_ENTER}) PressKey(key);
     ASSERT_EQ(Display(), "ERROR: CANT DIVIDE BY 0");
-    const int bells = calc->Model().Bells();
+    const int bells = ShownBells(calc);
     ChooseMenuItem('f', 0, 2);  // Exit
     EXPECT_EQ(FindFrame(TITLE), calc);
     ChooseMenuItem('c', 0, 0);  // Speed of light
     EXPECT_EQ(Display(), "ERROR: CANT DIVIDE BY 0");
-    EXPECT_EQ(calc->Model().Bells(), bells + 2);
+    EXPECT_EQ(ShownBells(calc), bells + 2);
     RequestClose(calc);
     EXPECT_TRUE(WaitFor([this] { return home->IsShown(); }, 2000));
     EXPECT_EQ(FindFrame(TITLE), nullptr);
@@ -246,7 +246,7 @@ TEST_F(ApWindowTest, LongCommandKeepsTheWindowResponsiveAndEscapeStopsIt) {
     EXPECT_EQ(Display(), "1e2000");
     EXPECT_EQ(calc->expressionLine->GetValue(), expression);
     EXPECT_EQ(calc->timeLabel->GetLabel(), time);
-    EXPECT_EQ(calc->Model().History(), "E(2000) = \n1e2000\n\n");
+    EXPECT_EQ(Shown(calc, "history"), "E(2000) = \n1e2000\n\n");
     // The window goes on as before.
     PressKeys(calc, {WXK_NUMPAD_ADD, WXK_NUMPAD1, WXK_NUMPAD_ENTER});
     // 10^2000 + 1 in full at 9,999 digits.

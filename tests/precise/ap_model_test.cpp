@@ -242,16 +242,16 @@ TEST(ApModelState, NewWindow) {
     EXPECT_EQ(model.Bits(), "350");
     EXPECT_EQ(model.Digits(), "100");
     EXPECT_EQ(model.TimeLabel(), "0 msec");
-    EXPECT_EQ(model.DisabledKeys(), (std::vector<int>{1384, 1387}));
+    EXPECT_EQ(model.DisabledIds(), (std::vector<int>{1384, 1387}));
 }
 
 TEST(ApModelState, MemoryKeysEnabledWhileStored) {
     ApModel model;
     Drive(model, "2 M+");
-    EXPECT_TRUE(model.DisabledKeys().empty());
+    EXPECT_TRUE(model.DisabledIds().empty());
     EXPECT_TRUE(model.Enabled(1387));
     Drive(model, "MC");
-    EXPECT_EQ(model.DisabledKeys(), (std::vector<int>{1384, 1387}));
+    EXPECT_EQ(model.DisabledIds(), (std::vector<int>{1384, 1387}));
     Drive(model, "5 / 0 = M-");  // refused on a blocked display
     EXPECT_FALSE(model.Enabled(1384));
 }
@@ -360,7 +360,7 @@ TEST(ApModelState, HugeFactorialIsShownInFull) {
 std::vector<wxString> Shown(const ApModel& model) {
     std::vector<wxString> texts = {model.Display(), model.Expression(), model.History(),
                                    model.Bits(),    model.Digits(),     model.TimeLabel()};
-    for (int id : model.DisabledKeys()) texts.push_back(wxString::Format("%d", id));
+    for (int id : model.DisabledIds()) texts.push_back(wxString::Format("%d", id));
     return texts;
 }
 

@@ -88,10 +88,10 @@ TEST(Tools, FactorListBlocksTheDisplay) {
 
 TEST(Tools, FailedSearchEndsTheListWithTheCofactor) {
     ApModel model;
-    model.TypeDisplay(wxString::FromUTF8(Str(3 * HardComposite())));
+    model.Run(CalcEvent::Type(wxString::FromUTF8(Str(3 * HardComposite()))));
     model.Run(ApEvent::Press(kToolFactors));
     EXPECT_EQ(model.Display(), "3*" + Str(HardComposite()) + ", ERROR: FUNCTION FAILED");
-    model.TypeDisplay(wxString::FromUTF8(Str(HardComposite())));
+    model.Run(CalcEvent::Type(wxString::FromUTF8(Str(HardComposite()))));
     model.Run(ApEvent::Press(kToolFactor));
     EXPECT_EQ(model.Display(), "ERROR: FUNCTION FAILED");
 }
@@ -112,7 +112,7 @@ TEST(Tools, ReadEveryDigitOfAWholeNumber) {
                                {"1" + std::string(998, '0') + "3", kToolFactor, "23"}};
     for (const WholeCase& c : cases) {
         ApModel model;
-        model.TypeDisplay(wxString::FromUTF8(c.display));
+        model.Run(CalcEvent::Type(wxString::FromUTF8(c.display)));
         model.Run(ApEvent::Press(c.tool));
         EXPECT_EQ(model.Display().utf8_string(), c.answer)
             << c.display.substr(0, 20) << " " << c.tool;
@@ -149,7 +149,7 @@ TEST(Tools, CancelledSearchLeavesEverythingAsItWas) {
     ApModel model;
     Drive(model, "7 + 2 =");
     const wxString history = model.History();
-    model.TypeDisplay(wxString::FromUTF8(Str(HardComposite())));
+    model.Run(CalcEvent::Type(wxString::FromUTF8(Str(HardComposite()))));
     CancelToken cancel;
     cancel.Cancel();
     EXPECT_TRUE(model.Run(ApEvent::Press(kToolFactors), cancel));

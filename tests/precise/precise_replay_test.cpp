@@ -1,8 +1,9 @@
-#include "precise_replay.h"
-
 #include <gtest/gtest.h>
 
 #include <regex>
+
+#include "ap_model.h"
+#include "replay.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void PrintTo(const ReplayCase& c, std::ostream* os) {
 class PreciseReplay : public testing::TestWithParam<ReplayCase> {};
 
 TEST_P(PreciseReplay, ReportsWhatTheWindowShows) {
-    auto model = MakePreciseReplay();
+    auto model = std::make_unique<ApModel>();
     const ReplayOutcome outcome = RunReplay(*model, GetParam().tokens);
     EXPECT_EQ(outcome.status, GetParam().status) << outcome.message;
     // The time label shows how long the last computation took, which varies from run to run.

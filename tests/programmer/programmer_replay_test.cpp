@@ -1,10 +1,11 @@
-#include "programmer_replay.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "programmer_model.h"
+#include "replay.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void PrintTo(const ReplayCase& c, std::ostream* os) {
 class ProgrammerReplay : public testing::TestWithParam<ReplayCase> {};
 
 TEST_P(ProgrammerReplay, ReportsWhatTheWindowWouldShow) {
-    const std::unique_ptr<ReplayModel> model = MakeProgrammerReplay();
+    const auto model = std::make_unique<ProgrammerModel>();
     const ReplayOutcome outcome = RunReplay(*model, GetParam().tokens);
     EXPECT_EQ(outcome.status, GetParam().status) << outcome.message;
     EXPECT_EQ(outcome.output, GetParam().output);

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "format.h"
 #include "keypad.h"
 #include "replay.h"
-#include "scientific_replay.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void Apply(ScientificModel& model, const std::string& token) {
     } else if (text.StartsWith("key:") && text.Mid(4).ToLong(&number)) {
         model.Key(static_cast<int>(number));
     } else if (text.StartsWith("type:")) {
-        model.SetDisplay(text.Mid(5));
+        model.Run(CalcEvent::Type(text.Mid(5)));
     } else {
         for (const ScientificKey& key : SCIENTIFIC_KEYS)
             if (!TrimmedCaption(key.key.caption).empty() &&
@@ -68,7 +68,7 @@ TEST_P(ScientificSequence, ShowsDisplayExpressionHistoryAndBells) {
     if (s.history) {
         EXPECT_EQ(model.historyText().utf8_string(), s.history);
     }
-    EXPECT_EQ(model.bells(), s.bells);
+    EXPECT_EQ(model.Bells(), s.bells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,7 +231,7 @@ TEST(ScientificModel, NumberToolsRefuseUnreadableText) {
     for (const char* text : texts)
         for (int id = 1571; id <= 1575; ++id) {
             ScientificModel model;
-            model.SetDisplay(text);
+            model.Run(CalcEvent::Type(text));
             model.Press(id);
             EXPECT_EQ(model.display(), "ERROR: INVALID INPUT") << text << " #" << id;
         }
@@ -256,7 +256,7 @@ TEST(ScientificModel, EveryCommandCopesWithPastedText) {
         for (int id = 1080; id <= 1576; ++id) {
             ScientificModel model;
             model.Press(1084 + 1);  // M+ so that MC and MR act
-            model.SetDisplay(text);
+            model.Run(CalcEvent::Type(text));
             if (!model.Press(id) && id > 1135) continue;
             model.Press(1134);  // =
             EXPECT_FALSE(model.display().empty() && id != 1087) << text << " #" << id;
@@ -270,7 +270,7 @@ TEST(ScientificModel, EveryCommandCopesWithPastedText) {
 TEST(ScientificModel, FindAFactorSplitsEveryComposite) {
     for (const char* text : {"15243215229860685337", "10534042352469399157"}) {
         ScientificModel model;
-        model.SetDisplay(text);
+        model.Run(CalcEvent::Type(text));
         model.Press(1574);
         unsigned long long n = 0, f = 0;
         ASSERT_TRUE(wxString(text).ToULongLong(&n));
@@ -328,7 +328,7 @@ TEST(ScientificModel, RandomReplacesEvenABlockedDisplay) {
     for (int id : {1131 - 3, 1123, 1133, 1134}) model.Press(id);  // 1 / 0 =
     ASSERT_EQ(model.display(), "ERROR: CANT DIVIDE BY 0");
     model.Press(1570);
-    EXPECT_EQ(model.bells(), 2);
+    EXPECT_EQ(model.Bells(), 2);
     EXPECT_EQ(model.expression(), "1 / 0");  // the blocked call is not shown
     const double x = DisplayToDouble(model.display());
     EXPECT_TRUE(x >= 0 && x <= 1) << model.display();
@@ -343,7 +343,7 @@ TEST(ScientificKeys, CaptionsAreSevenCharactersWide) {
 }
 
 TEST(ScientificReplay, CaptionsWithInnerBlanksAreOneToken) {
-    auto model = MakeScientificReplay();
+    auto model = std::make_unique<ScientificModel>();
     const ReplayOutcome outcome = RunReplay(*model, {"4", "Ʃ N", "key:49", "#1119"});
     EXPECT_EQ(outcome.status, 0) << outcome.message;
     EXPECT_NE(outcome.output.find("\"display\":\"10\""), std::string::npos) << outcome.output;
@@ -351,7 +351,7 @@ TEST(ScientificReplay, CaptionsWithInnerBlanksAreOneToken) {
 }
 
 TEST(ScientificReplay, ReportsWhatTheWindowShows) {
-    auto model = MakeScientificReplay();
+    auto model = std::make_unique<ScientificModel>();
     const ReplayOutcome outcome = RunReplay(*model, {"2", "+", "3", "=", "#1501"});
     EXPECT_EQ(outcome.output,
               "{\"display\":\"5\",\"expression\":\"2 + 3\",\"bells\":0,"

@@ -1,11 +1,13 @@
 // The standard calculator's engine, driven headless through the same key table as the window.
+#include "standard_model.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <sstream>
 
+#include "replay.h"
 #include "standard_keys.h"
-#include "standard_replay.h"
 
 namespace {
 
@@ -34,10 +36,9 @@ class StandardKeys : public testing::TestWithParam<Case> {};
 
 TEST_P(StandardKeys, ShowWhatTheWindowWouldShow) {
     const Case& c = GetParam();
-    StandardReplay replay;
-    const ReplayOutcome outcome = RunReplay(replay, Split(c.tokens));
+    StandardModel model;
+    const ReplayOutcome outcome = RunReplay(model, Split(c.tokens));
     ASSERT_EQ(outcome.status, 0) << outcome.message;
-    const StandardModel& model = replay.Model();
     EXPECT_EQ(model.Display().utf8_string(), c.display);
     EXPECT_EQ(model.Expression().utf8_string(), c.expression);
     EXPECT_EQ(model.Bells(), c.bells);
@@ -215,7 +216,7 @@ TEST(StandardKeyTable, PositionsFollowTableOrderAndIdsAreContiguous) {
 
 TEST(StandardKeyTable, EveryCaptionIsAReplayToken) {
     for (const StandardKey& key : STANDARD_KEYS) {
-        StandardReplay replay;
+        StandardModel replay;
         const ReplayOutcome outcome =
             RunReplay(replay, {TrimmedCaption(key.key.caption).utf8_string()});
         EXPECT_EQ(outcome.status, 0) << key.key.caption << ": " << outcome.message;
@@ -231,7 +232,7 @@ TEST(StandardKeyTable, KeyCodesNameExistingButtonsOnce) {
 }
 
 TEST(StandardReplayReport, NamesDisplayExpressionBellsAndDisabledKeys) {
-    StandardReplay replay;
+    StandardModel replay;
     EXPECT_EQ(RunReplay(replay, {"4", "±", "√"}).output,
               "{\"display\":\"ERROR: INVALID INPUT\",\"expression\":\"sqrt(-4)\",\"bells\":0,"
               "\"disabled\":[1034,1037]}");

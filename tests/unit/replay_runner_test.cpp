@@ -5,30 +5,42 @@
 namespace {
 
 // Records what the runner asked of it.
-class RecordingModel : public ReplayModel {
+class RecordingModel : public CalcModel {
   public:
-    std::vector<ReplayKey> Keys() const override {
-        return {{1, " 7 "}, {2, " ± "}, {3, "  sinˉ¹ "}, {4, " M "}, {5, "M"}, {6, "       "}};
+    std::vector<KeySpec> Keys() const override {
+        std::vector<KeySpec> keys;
+        const char* const captions[] = {" 7 ", " ± ", "  sinˉ¹ ", " M ", "M", "       "};
+        for (int id = 1; id <= 6; ++id) keys.push_back({id, captions[id - 1], 0, 0, {}, ""});
+        return keys;
     }
+    CalcReport Report() const override {
+        CalcReport report;
+        report.Text("display", "a\"b\n").Number("bells", 3).Ids("disabled", {1034, 1037});
+        return report.Texts("labels", {"F", wxString::FromUTF8("π")});
+    }
+    std::vector<int> DisabledIds() const override { return {1034, 1037}; }
+    wxString EntryText() const override { return entry; }
     bool Press(int id) override {
         if (id < 1 || id > 9) return false;
         log += "press " + std::to_string(id) + ";";
         return true;
     }
-    void Key(int code) override { log += "key " + std::to_string(code) + ";"; }
-    void Type(const wxString& text) override { log += "type " + text.utf8_string() + ";"; }
+    bool Key(int code) override {
+        log += "key " + std::to_string(code) + ";";
+        return true;
+    }
+    void Type(const wxString& text) override {
+        entry = text;
+        log += "type " + text.utf8_string() + ";";
+    }
     bool Option(const wxString& name, const wxString& value) override {
         if (name != "base" || (value != "HEX" && value != "DEC")) return false;
         log += "base " + value.utf8_string() + ";";
         return true;
     }
-    void Report(JsonWriter& json) const override {
-        json.String("display", "a\"b\n");
-        json.Number("bells", 3);
-        json.IntArray("disabled", {1034, 1037});
-        json.StringArray("labels", {"F", wxString::FromUTF8("π")});
-    }
+    bool ReadsAsNumber(const wxString& text) const override { return IsDecimalNumber(text, 6); }
     std::string log;
+    wxString entry = "0";
 };
 
 struct RunCase {
@@ -61,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                             0,
                             "key 324;type 1e400;type ;base HEX;"},
                     RunCase{{"type:a b:c"}, 0, "type a b:c;"},
+                    // Pasted numbers stand as typed; anything else rings the bell only.
+                    RunCase{{"paste: -1.5e3\t", "paste:1.2.3", "paste:1234567"}, 0, "type -1.5e3;"},
                     RunCase{{"8"}, 2, ""},    // no such caption
                     RunCase{{"M"}, 2, ""},    // caption of two keys
                     RunCase{{"#10"}, 2, ""},  // no such id

@@ -1,17 +1,24 @@
 #include "calculators.h"
 
-#include "converter_replay.h"
-#include "precise_replay.h"
-#include "programmer_replay.h"
-#include "scientific_replay.h"
-#include "standard_replay.h"
+#include "ap_model.h"
+#include "convertor_model.h"
+#include "programmer_model.h"
+#include "scientific_model.h"
+#include "standard_model.h"
 
-// clang-format off
+namespace {
+
+template <typename Model>
+std::unique_ptr<CalcModel> Make() {
+    return std::make_unique<Model>();
+}
+
+}  // namespace
+
 const ReplayCalculator REPLAY_CALCULATORS[5] = {
-    {"standard", MakeStandardReplay},
-    {"scientific", MakeScientificReplay},
-    {"programmer", MakeProgrammerReplay},
-    {"converter", MakeConverterReplay},
-    {"precise", MakePreciseReplay},
+    {"standard", Make<StandardModel>},
+    {"scientific", Make<ScientificModel>},
+    {"programmer", Make<ProgrammerModel>},
+    {"converter", Make<ConvertorModel>},
+    {"precise", Make<ApModel>},
 };
-// clang-format on

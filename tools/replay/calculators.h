@@ -3,12 +3,11 @@
 
 #include <memory>
 
-#include "replay.h"
+#include "calc_model.h"
 
 struct ReplayCalculator {
     const char* name;
-    // Null while that calculator's model is not built yet.
-    std::unique_ptr<ReplayModel> (*create)();
+    std::unique_ptr<CalcModel> (*create)();
 };
 
 extern const ReplayCalculator REPLAY_CALCULATORS[5];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calculators.h"
+#include "replay.h"
 
 namespace {
 
@@ -22,10 +23,6 @@ int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     for (const ReplayCalculator& calculator : REPLAY_CALCULATORS) {
         if (std::strcmp(calculator.name, argv[1]) != 0) continue;
-        if (!calculator.create) {
-            std::fprintf(stderr, "numarix-replay: the %s calculator is not built yet\n", argv[1]);
-            return 2;
-        }
         auto model = calculator.create();
         const ReplayOutcome outcome =
             RunReplay(*model, std::vector<std::string>(argv + 2, argv + argc));

@@ -1,0 +1,8 @@
+// Menus of a frame's menu bar opened from the keyboard: Alt and a title's underlined letter, or
+// F10 for the first menu, as GTK's own windows do, whichever control has the focus.
+#pragma once
+
+#include <wx/frame.h>
+
+// Opens the menu that the key asks for and true; false when the frame has no such menu.
+bool OpenMenuForKey(wxFrame* frame, int keyCode, bool alt);

@@ -1,8 +1,0 @@
-// The programmer calculator's model as numarix-replay drives it.
-#pragma once
-
-#include <memory>
-
-#include "replay.h"
-
-std::unique_ptr<ReplayModel> MakeProgrammerReplay();

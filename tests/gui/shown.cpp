@@ -1,0 +1,13 @@
+// Kept apart from the X11 side of the harness, whose macros clash with the models' names.
+#include "calc_frame.h"
+#include "harness.h"
+
+std::string Shown(const CalcFrame* calc, const char* field) {
+    const std::vector<wxString> texts = calc->Report().TextsOf(field);
+    return texts.empty() ? std::string() : texts.front().utf8_string();
+}
+
+int ShownBells(const CalcFrame* calc) {
+    const CalcReport::Field* bells = calc->Report().Find("bells");
+    return bells ? static_cast<int>(bells->number) : -1;
+}
