@@ -8,6 +8,8 @@ std::string Shown(const CalcFrame* calc, const char* field) {
 }
 
 int ShownBells(const CalcFrame* calc) {
-    const CalcReport::Field* bells = calc->Report().Find("bells");
+    // The field lives in the report, which must outlive the look at it.
+    const CalcReport report = calc->Report();
+    const CalcReport::Field* bells = report.Find("bells");
     return bells ? static_cast<int>(bells->number) : -1;
 }
