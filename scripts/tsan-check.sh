@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The ThreadSanitizer stage: builds the worker thread, the arbitrary-precision model and its window
-# with clang under ThreadSanitizer in build-tsan/, then runs the worker's tests, the model's cancel
-# tests (another thread cancels mid-work) and every real-window test of the arbitrary-precision
-# window (long commands, Escape and Cancel, closing mid-command, two windows computing at once).
+# The ThreadSanitizer stage: builds the worker thread, the thread pool, the arbitrary-precision
+# model and its window with clang under ThreadSanitizer in build-tsan/, then runs the worker's and
+# the pool's tests, the parallel prime searches and products, the model's cancel tests (another
+# thread cancels mid-work) and every real-window test of the arbitrary-precision window (long
+# commands, Escape and Cancel, closing mid-command, two windows computing at once).
 # Any report fails the stage; the count of reports is printed either way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-targets=(test_job_thread test_precise test_gui_precise)
-tests='^(JobThread|ApWindowTest)\.|Cancelled(Midway|Beforehand)|^ApModelEntryPoint\.'
+targets=(test_job_thread test_precise precise_bignum_test test_gui_precise)
+tests='^(JobThread|ApWindowTest|ParallelPrimeTest|ParallelProductCancel)\.|Cancelled(Midway|Beforehand)'
+tests+='|^ApModelEntryPoint\.|^Threads/Pool\.|^Near/PrimeSearch\.|^Sizes/ParallelProduct\.'
 
 launcher=()
 if command -v ccache >/dev/null; then

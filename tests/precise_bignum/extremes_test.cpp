@@ -50,6 +50,7 @@ const char* const kValues[] = {"0",
 template <class Call>
 void Survives(const std::string& what, Call call) {
     SCOPED_TRACE(what);
+    RefusalRecord::Take();  // one left by an earlier test of this process
     try {
         call();
     } catch (const BigNumberError&) {
