@@ -114,6 +114,14 @@ class CalcModel {
     int bells_ = 0;
 };
 
+// The keypad of a key table whose rows carry their KeySpec as `key`.
+template <class Row, size_t N>
+std::vector<KeySpec> KeySpecsOf(const Row (&rows)[N]) {
+    std::vector<KeySpec> keys;
+    for (const Row& row : rows) keys.push_back(row.key);
+    return keys;
+}
+
 // Clipboard text as a calculator judges it: blanks at either end are no part of the number.
 wxString TrimBlanks(const wxString& text);
 

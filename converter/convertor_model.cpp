@@ -59,11 +59,7 @@ bool ConvertorModel::Option(const wxString& name, const wxString& value) {
     return false;
 }
 
-std::vector<KeySpec> ConvertorModel::Keys() const {
-    std::vector<KeySpec> keys;
-    for (const ConvertorKey& key : CONVERTOR_KEYS) keys.push_back(key.key);
-    return keys;
-}
+std::vector<KeySpec> ConvertorModel::Keys() const { return KeySpecsOf(CONVERTOR_KEYS); }
 
 CalcReport ConvertorModel::Report() const {
     CalcReport report;

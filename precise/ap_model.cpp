@@ -103,11 +103,7 @@ bool ApModel::Option(const wxString& name, const wxString& value) {
 
 bool ApModel::ReadsAsNumber(const wxString& text) const { return ApReadsAsNumber(text); }
 
-std::vector<KeySpec> ApModel::Keys() const {
-    std::vector<KeySpec> keys;
-    for (const ApButton& button : AP_BUTTONS) keys.push_back(button.key);
-    return keys;
-}
+std::vector<KeySpec> ApModel::Keys() const { return KeySpecsOf(AP_BUTTONS); }
 
 CalcReport ApModel::Report() const {
     CalcReport report;

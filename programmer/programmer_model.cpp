@@ -98,11 +98,7 @@ bool ProgrammerModel::Option(const wxString& name, const wxString& value) {
     return false;
 }
 
-std::vector<KeySpec> ProgrammerModel::Keys() const {
-    std::vector<KeySpec> keys;
-    for (const ProgrammerKey& key : PROGRAMMER_KEYS) keys.push_back(key.key);
-    return keys;
-}
+std::vector<KeySpec> ProgrammerModel::Keys() const { return KeySpecsOf(PROGRAMMER_KEYS); }
 
 CalcReport ProgrammerModel::Report() const {
     CalcReport report;

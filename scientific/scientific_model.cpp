@@ -200,11 +200,7 @@ CalcRequest ScientificModel::TakeRequest() {
     return request;
 }
 
-std::vector<KeySpec> ScientificModel::Keys() const {
-    std::vector<KeySpec> keys;
-    for (const ScientificKey& key : SCIENTIFIC_KEYS) keys.push_back(key.key);
-    return keys;
-}
+std::vector<KeySpec> ScientificModel::Keys() const { return KeySpecsOf(SCIENTIFIC_KEYS); }
 
 CalcReport ScientificModel::Report() const {
     CalcReport report;

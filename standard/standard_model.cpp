@@ -63,11 +63,7 @@ bool StandardModel::Key(int code) {
 
 void StandardModel::Type(const wxString& text) { display_ = text; }
 
-std::vector<KeySpec> StandardModel::Keys() const {
-    std::vector<KeySpec> keys;
-    for (const StandardKey& key : STANDARD_KEYS) keys.push_back(key.key);
-    return keys;
-}
+std::vector<KeySpec> StandardModel::Keys() const { return KeySpecsOf(STANDARD_KEYS); }
 
 CalcReport StandardModel::Report() const {
     CalcReport report;

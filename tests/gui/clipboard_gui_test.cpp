@@ -19,23 +19,6 @@
 
 namespace {
 
-wxString Clipboard() {
-    wxString text;
-    if (wxTheClipboard->Open()) {
-        wxTextDataObject data;
-        if (wxTheClipboard->GetData(data)) text = data.GetText();
-        wxTheClipboard->Close();
-    }
-    return text;
-}
-
-void SetClipboard(const wxString& text) {
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->SetData(new wxTextDataObject(text));
-    wxTheClipboard->Close();
-    Pump(50);
-}
-
 wxButton* KeyCaptioned(CalcFrame* calc, const char* caption) {
     for (wxButton* button : calc->buttons)
         if (TrimmedCaption(button->GetLabel().utf8_str()) == wxString::FromUTF8(caption))

@@ -19,23 +19,6 @@
 
 namespace {
 
-wxString Clipboard() {
-    wxString text;
-    if (wxTheClipboard->Open()) {
-        wxTextDataObject data;
-        if (wxTheClipboard->GetData(data)) text = data.GetText();
-        wxTheClipboard->Close();
-    }
-    return text;
-}
-
-void SetClipboard(const wxString& text) {
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->SetData(new wxTextDataObject(text));
-    wxTheClipboard->Close();
-    Pump(50);
-}
-
 // Digits and the point on the numeric keypad.
 void TypeOnKeypad(const std::string& digits) {
     for (char c : digits) PressKey(c == '.' ? WXK_NUMPAD_DECIMAL : WXK_NUMPAD0 + (c - '0'));

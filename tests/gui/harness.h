@@ -39,6 +39,10 @@ T* FindChild(wxWindow* parent, int id) {
     return dynamic_cast<T*>(parent->FindWindow(id));
 }
 
+// The text on the clipboard, and putting text there (pumping until the clipboard has it).
+wxString Clipboard();
+void SetClipboard(const wxString& text);
+
 // What a calculator window's model shows in one text field of its report ("display", "bits"), or
 // its bell count, read through the window (never while a command runs).
 class CalcFrame;

@@ -3,7 +3,6 @@
 // whether or not a command runs. Menus open from the keyboard whatever control has the focus.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
-#include <wx/clipbrd.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
@@ -222,9 +221,7 @@ TEST(MenuKeysBusy, PreciseWhileACommandRuns) {
     PressKey('F', wxMOD_ALT);
     for (int key : {WXK_LEFT, WXK_LEFT, WXK_DOWN, WXK_DOWN, WXK_RETURN}) PressKey(key);
     ASSERT_TRUE(WaitFor([calc] { return calc->Busy(); }, 2000));
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->SetData(new wxTextDataObject("5"));
-    wxTheClipboard->Close();
+    SetClipboard("5");
     const int refused = calc->RefusedWhileBusy();
     PressKey('V', wxMOD_CONTROL);
     EXPECT_EQ(calc->RefusedWhileBusy(), refused + 1);
