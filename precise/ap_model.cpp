@@ -101,7 +101,13 @@ bool ApModel::Option(const wxString& name, const wxString& value) {
     return false;
 }
 
-bool ApModel::ReadsAsNumber(const wxString& text) const { return ApReadsAsNumber(text); }
+// GTK lays a display of more characters out for longer than a window may keep someone waiting
+// (100,000 digits took 150 ms), so a paste that long is refused; results may still be longer.
+constexpr size_t kLongestPaste = 20000;
+
+bool ApModel::ReadsAsNumber(const wxString& text) const {
+    return text.length() <= kLongestPaste && ApReadsAsNumber(text);
+}
 
 std::vector<KeySpec> ApModel::Keys() const { return KeySpecsOf(AP_BUTTONS); }
 

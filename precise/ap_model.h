@@ -74,8 +74,8 @@ class ApModel : public CalcModel {
     bool Key(int code) override;
     void Type(const wxString& text) override;
     bool Option(const wxString& name, const wxString& value) override;
-    // Whole or decimal numbers of any length, with a sign and an exponent, that the engine can
-    // compute with.
+    // Whole or decimal numbers, with a sign and an exponent, that the engine can compute with, of
+    // up to 20,000 characters.
     bool ReadsAsNumber(const wxString& text) const override;
 
     std::unique_ptr<ApEngine> engine_;

@@ -202,12 +202,19 @@ TEST(PreciseClipboard, PastesIntoTheFocusedDisplayAndFields) {
     PressKey('V', wxMOD_CONTROL);
     Settle(calc);
     EXPECT_EQ(calc->display->GetValue(), "1999994");
-    // A number of any length.
+    // A number of 20,000 digits.
     const std::string huge(20000, '7');
     SetClipboard(wxString::FromUTF8(huge));
     PressKey('V', wxMOD_CONTROL);
     Settle(calc);
     EXPECT_EQ(calc->display->GetValue().utf8_string(), huge);
+    // Longer, it would hold the window up while GTK lays it out: refused with the bell.
+    const int bellsBefore = ShownBells(calc);
+    SetClipboard(wxString(wxUniChar('9'), 100000));
+    PressKey('V', wxMOD_CONTROL);
+    Settle(calc);
+    EXPECT_EQ(calc->display->GetValue().utf8_string(), huge);
+    EXPECT_EQ(ShownBells(calc), bellsBefore + 1);
 
     for (wxTextCtrl* field :
          {static_cast<wxTextCtrl*>(calc->bitsField), static_cast<wxTextCtrl*>(calc->digitsField)}) {
