@@ -11,8 +11,8 @@
 namespace {
 
 // A key's own text colour, kept with its button.
-struct KeyColour : wxClientData {
-    explicit KeyColour(const wxColour& colour) : colour(colour) {}
+struct KeyCaptionColour : wxClientData {
+    explicit KeyCaptionColour(const wxColour& colour) : colour(colour) {}
     wxColour colour;
 };
 
@@ -56,7 +56,7 @@ std::vector<wxButton*> BuildKeypad(wxWindow* parent, wxGridSizer* grid, const Ke
         const wxString name = wxString::FromUTF8(key.name);
         SetAccessibleName(button, name);
         if (!name.empty()) button->SetToolTip(name);
-        button->SetClientObject(new KeyColour(colour));
+        button->SetClientObject(new KeyCaptionColour(colour));
         grid->Add(button, 0, wxEXPAND);
         buttons.push_back(button);
     }
@@ -68,7 +68,7 @@ void EnableKeys(const std::vector<wxButton*>& buttons, const std::vector<int>& d
         const bool disabled =
             std::find(disabledIds.begin(), disabledIds.end(), button->GetId()) != disabledIds.end();
         if (button->IsEnabled() == disabled) button->Enable(!disabled);
-        const auto* own = static_cast<const KeyColour*>(button->GetClientObject());
+        const auto* own = static_cast<const KeyCaptionColour*>(button->GetClientObject());
         const wxColour colour = disabled || !own ? DISABLED_CAPTION : own->colour;
         if (button->GetForegroundColour() != colour) button->SetForegroundColour(colour);
     }

@@ -2,33 +2,24 @@
 
 #include <wx/defs.h>
 
-namespace {
-
-constexpr Rgb BLANK{230, 0, 50};
-constexpr Rgb CLEAR{230, 0, 0};
-constexpr Rgb ERASE{68, 34, 34};
-constexpr Rgb DIGIT{0, 0, 64};
-constexpr Rgb SIGN{0, 64, 128};
-constexpr Rgb POINT{0, 0, 0};
-
-}  // namespace
-
 const ConvertorKey CONVERTOR_KEYS[CONVERTOR_KEY_COUNT] = {
-    {{CONVERTOR_BLANK_KEY, "   ", 0, 0, BLANK, "unused key"}, ConvertorAction::None, 0},
-    {{1186, " CE", 0, 1, CLEAR, "clear entry"}, ConvertorAction::ResetUpper, 0},
-    {{1187, " \u2190 ", 0, 2, ERASE, "backspace"}, ConvertorAction::EraseLast, 0},
-    {{1188, " 7 ", 1, 0, DIGIT, "digit 7"}, ConvertorAction::Digit, '7'},
-    {{1189, " 8 ", 1, 1, DIGIT, "digit 8"}, ConvertorAction::Digit, '8'},
-    {{1190, " 9 ", 1, 2, DIGIT, "digit 9"}, ConvertorAction::Digit, '9'},
-    {{1191, " 4 ", 2, 0, DIGIT, "digit 4"}, ConvertorAction::Digit, '4'},
-    {{1192, " 5 ", 2, 1, DIGIT, "digit 5"}, ConvertorAction::Digit, '5'},
-    {{1193, " 6 ", 2, 2, DIGIT, "digit 6"}, ConvertorAction::Digit, '6'},
-    {{1194, " 1 ", 3, 0, DIGIT, "digit 1"}, ConvertorAction::Digit, '1'},
-    {{1195, " 2 ", 3, 1, DIGIT, "digit 2"}, ConvertorAction::Digit, '2'},
-    {{1196, " 3 ", 3, 2, DIGIT, "digit 3"}, ConvertorAction::Digit, '3'},
-    {{1197, " \u00b1 ", 4, 0, SIGN, "change sign"}, ConvertorAction::Negate, 0},
-    {{1198, " 0 ", 4, 1, DIGIT, "digit 0"}, ConvertorAction::Digit, '0'},
-    {{1199, " . ", 4, 2, POINT, "decimal point"}, ConvertorAction::Point, 0},
+    {{CONVERTOR_BLANK_KEY, "   ", 0, 0, KeyColour::ClearEntry, "unused key"},
+     ConvertorAction::None,
+     0},
+    {{1186, " CE", 0, 1, KeyColour::Clear, "clear entry"}, ConvertorAction::ResetUpper, 0},
+    {{1187, " \u2190 ", 0, 2, KeyColour::Backspace, "backspace"}, ConvertorAction::EraseLast, 0},
+    {{1188, " 7 ", 1, 0, KeyColour::Digit, "digit 7"}, ConvertorAction::Digit, '7'},
+    {{1189, " 8 ", 1, 1, KeyColour::Digit, "digit 8"}, ConvertorAction::Digit, '8'},
+    {{1190, " 9 ", 1, 2, KeyColour::Digit, "digit 9"}, ConvertorAction::Digit, '9'},
+    {{1191, " 4 ", 2, 0, KeyColour::Digit, "digit 4"}, ConvertorAction::Digit, '4'},
+    {{1192, " 5 ", 2, 1, KeyColour::Digit, "digit 5"}, ConvertorAction::Digit, '5'},
+    {{1193, " 6 ", 2, 2, KeyColour::Digit, "digit 6"}, ConvertorAction::Digit, '6'},
+    {{1194, " 1 ", 3, 0, KeyColour::Digit, "digit 1"}, ConvertorAction::Digit, '1'},
+    {{1195, " 2 ", 3, 1, KeyColour::Digit, "digit 2"}, ConvertorAction::Digit, '2'},
+    {{1196, " 3 ", 3, 2, KeyColour::Digit, "digit 3"}, ConvertorAction::Digit, '3'},
+    {{1197, " \u00b1 ", 4, 0, KeyColour::Sign, "change sign"}, ConvertorAction::Negate, 0},
+    {{1198, " 0 ", 4, 1, KeyColour::Digit, "digit 0"}, ConvertorAction::Digit, '0'},
+    {{1199, " . ", 4, 2, KeyColour::Point, "decimal point"}, ConvertorAction::Point, 0},
 };
 
 const ConvertorKeyCode CONVERTOR_KEY_CODES[CONVERTOR_KEY_CODE_COUNT] = {

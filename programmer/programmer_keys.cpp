@@ -4,19 +4,6 @@
 
 namespace {
 
-// Text colours group the keys by kind.
-constexpr Rgb BITWISE{0, 64, 0};
-constexpr Rgb CLEAR_ENTRY{230, 0, 50};
-constexpr Rgb CLEAR{230, 0, 0};
-constexpr Rgb BACKSPACE{68, 34, 34};
-constexpr Rgb SIGN{0, 64, 128};
-constexpr Rgb MEMORY{0, 0, 255};
-constexpr Rgb ARITHMETIC{128, 0, 64};
-constexpr Rgb DIGIT{0, 0, 64};
-constexpr Rgb EQUALS{255, 128, 64};
-// The blank key shows no text; black is the toolkit's default button text.
-constexpr Rgb BLANK{0, 0, 0};
-
 constexpr ProgrammerKey Plain(int id, const char* caption, int row, int column, Rgb colour,
                               ProgrammerAction action, const char* name) {
     return {{id, caption, row, column, colour, name}, action, 0, BinaryOp::Add, UnaryOp::BitNot};
@@ -24,7 +11,7 @@ constexpr ProgrammerKey Plain(int id, const char* caption, int row, int column, 
 
 constexpr ProgrammerKey Digit(int id, const char* caption, int row, int column, char digit,
                               const char* name) {
-    return {{id, caption, row, column, DIGIT, name},
+    return {{id, caption, row, column, KeyColour::Digit, name},
             ProgrammerAction::Digit,
             digit,
             BinaryOp::Add,
@@ -39,56 +26,60 @@ constexpr ProgrammerKey Binary(int id, const char* caption, int row, int column,
 
 constexpr ProgrammerKey Unary(int id, const char* caption, int row, int column, UnaryOp op,
                               const char* name) {
-    return {
-        {id, caption, row, column, BITWISE, name}, ProgrammerAction::Unary, 0, BinaryOp::Add, op};
+    return {{id, caption, row, column, KeyColour::Bitwise, name},
+            ProgrammerAction::Unary,
+            0,
+            BinaryOp::Add,
+            op};
 }
 
 }  // namespace
 
 const ProgrammerKey PROGRAMMER_KEYS[PROGRAMMER_KEY_COUNT] = {
-    Binary(1281, " Lsh ", 0, 0, BITWISE, BinaryOp::ShiftLeft, "shift left"),
-    Binary(1282, " Rsh ", 0, 1, BITWISE, BinaryOp::ShiftRight, "shift right"),
-    Plain(1283, "  CE ", 0, 2, CLEAR_ENTRY, ProgrammerAction::ClearEntry, "clear entry"),
-    Plain(1284, "  C  ", 0, 3, CLEAR, ProgrammerAction::ClearAll, "clear all"),
-    Plain(1285, "  \xE2\x86\x90  ", 0, 4, BACKSPACE, ProgrammerAction::Backspace,
-          "backspace"),                                                                    // ←
-    Plain(1286, "  \xC2\xB1  ", 0, 5, SIGN, ProgrammerAction::ToggleSign, "change sign"),  // ±
-    Binary(1287, "  OR ", 1, 0, BITWISE, BinaryOp::BitOr, "bitwise or"),
-    Binary(1288, " AND ", 1, 1, BITWISE, BinaryOp::BitAnd, "bitwise and"),
-    Plain(1289, "  MC ", 1, 2, MEMORY, ProgrammerAction::MemoryClear, "memory clear"),
-    Plain(1290, "  M+ ", 1, 3, MEMORY, ProgrammerAction::MemoryPlus, "memory add"),
-    Plain(1291, "  M- ", 1, 4, MEMORY, ProgrammerAction::MemoryMinus, "memory subtract"),
-    Plain(1292, "  MR ", 1, 5, MEMORY, ProgrammerAction::MemoryRecall, "memory recall"),
+    Binary(1281, " Lsh ", 0, 0, KeyColour::Bitwise, BinaryOp::ShiftLeft, "shift left"),
+    Binary(1282, " Rsh ", 0, 1, KeyColour::Bitwise, BinaryOp::ShiftRight, "shift right"),
+    Plain(1283, "  CE ", 0, 2, KeyColour::ClearEntry, ProgrammerAction::ClearEntry, "clear entry"),
+    Plain(1284, "  C  ", 0, 3, KeyColour::Clear, ProgrammerAction::ClearAll, "clear all"),
+    Plain(1285, "  \xE2\x86\x90  ", 0, 4, KeyColour::Backspace, ProgrammerAction::Backspace,
+          "backspace"),  // ←
+    Plain(1286, "  \xC2\xB1  ", 0, 5, KeyColour::Sign, ProgrammerAction::ToggleSign,
+          "change sign"),  // ±
+    Binary(1287, "  OR ", 1, 0, KeyColour::Bitwise, BinaryOp::BitOr, "bitwise or"),
+    Binary(1288, " AND ", 1, 1, KeyColour::Bitwise, BinaryOp::BitAnd, "bitwise and"),
+    Plain(1289, "  MC ", 1, 2, KeyColour::Memory, ProgrammerAction::MemoryClear, "memory clear"),
+    Plain(1290, "  M+ ", 1, 3, KeyColour::Memory, ProgrammerAction::MemoryPlus, "memory add"),
+    Plain(1291, "  M- ", 1, 4, KeyColour::Memory, ProgrammerAction::MemoryMinus, "memory subtract"),
+    Plain(1292, "  MR ", 1, 5, KeyColour::Memory, ProgrammerAction::MemoryRecall, "memory recall"),
     Unary(1293, " NOT ", 2, 0, UnaryOp::BitNot, "bitwise not"),
-    Binary(1294, " XOR ", 2, 1, BITWISE, BinaryOp::BitXor, "bitwise exclusive or"),
-    Binary(1295, " NOR ", 2, 2, BITWISE, BinaryOp::BitNor, "bitwise not or"),
-    Binary(1296, " NAND", 2, 3, BITWISE, BinaryOp::BitNand, "bitwise not and"),
-    Binary(1297, " XNOR", 2, 4, BITWISE, BinaryOp::BitXnor, "bitwise not exclusive or"),
-    Binary(1298, " Mod ", 2, 5, ARITHMETIC, BinaryOp::Modulo, "modulo"),
+    Binary(1294, " XOR ", 2, 1, KeyColour::Bitwise, BinaryOp::BitXor, "bitwise exclusive or"),
+    Binary(1295, " NOR ", 2, 2, KeyColour::Bitwise, BinaryOp::BitNor, "bitwise not or"),
+    Binary(1296, " NAND", 2, 3, KeyColour::Bitwise, BinaryOp::BitNand, "bitwise not and"),
+    Binary(1297, " XNOR", 2, 4, KeyColour::Bitwise, BinaryOp::BitXnor, "bitwise not exclusive or"),
+    Binary(1298, " Mod ", 2, 5, KeyColour::Operator, BinaryOp::Modulo, "modulo"),
     Digit(1299, "  A  ", 3, 0, 'A', "digit A"),
     Digit(1300, "  B  ", 3, 1, 'B', "digit B"),
     Digit(1301, "  7  ", 3, 2, '7', "digit 7"),
     Digit(1302, "  8  ", 3, 3, '8', "digit 8"),
     Digit(1303, "  9  ", 3, 4, '9', "digit 9"),
-    Binary(1304, "  /  ", 3, 5, ARITHMETIC, BinaryOp::Divide, "divide"),
+    Binary(1304, "  /  ", 3, 5, KeyColour::Operator, BinaryOp::Divide, "divide"),
     Digit(1305, "  C  ", 4, 0, 'C', "digit C"),
     Digit(1306, "  D  ", 4, 1, 'D', "digit D"),
     Digit(1307, "  4  ", 4, 2, '4', "digit 4"),
     Digit(1308, "  5  ", 4, 3, '5', "digit 5"),
     Digit(1309, "  6  ", 4, 4, '6', "digit 6"),
-    Binary(1310, "  \xC3\x97  ", 4, 5, ARITHMETIC, BinaryOp::Multiply, "multiply"),  // ×
+    Binary(1310, "  \xC3\x97  ", 4, 5, KeyColour::Operator, BinaryOp::Multiply, "multiply"),  // ×
     Digit(1311, "  E  ", 5, 0, 'E', "digit E"),
     Digit(1312, "  F  ", 5, 1, 'F', "digit F"),
     Digit(1313, "  1  ", 5, 2, '1', "digit 1"),
     Digit(1314, "  2  ", 5, 3, '2', "digit 2"),
     Digit(1315, "  3  ", 5, 4, '3', "digit 3"),
-    Binary(1316, "  -  ", 5, 5, ARITHMETIC, BinaryOp::Subtract, "subtract"),
+    Binary(1316, "  -  ", 5, 5, KeyColour::Operator, BinaryOp::Subtract, "subtract"),
     Unary(1317, " RoL ", 6, 0, UnaryOp::RotateLeft, "rotate left"),
     Unary(1318, " RoR ", 6, 1, UnaryOp::RotateRight, "rotate right"),
-    Plain(1319, "     ", 6, 2, BLANK, ProgrammerAction::None, "unused key"),
+    Plain(1319, "     ", 6, 2, KeyColour::Blank, ProgrammerAction::None, "unused key"),
     Digit(1320, "  0  ", 6, 3, '0', "digit 0"),
-    Plain(1321, "  =  ", 6, 4, EQUALS, ProgrammerAction::Equals, "equals"),
-    Binary(1322, "  +  ", 6, 5, ARITHMETIC, BinaryOp::Add, "add"),
+    Plain(1321, "  =  ", 6, 4, KeyColour::Equals, ProgrammerAction::Equals, "equals"),
+    Binary(1322, "  +  ", 6, 5, KeyColour::Operator, BinaryOp::Add, "add"),
 };
 
 const ProgrammerKeyCode PROGRAMMER_KEY_CODES[PROGRAMMER_KEY_CODE_COUNT] = {
