@@ -4,30 +4,12 @@
 
 #include <cstddef>
 
+#include "key_action.h"
 #include "keypad.h"
-
-enum class StandardAction {
-    Digit,
-    Operator,
-    Equals,
-    Point,
-    ChangeSign,
-    SquareRoot,
-    Square,
-    Reciprocal,
-    Backspace,
-    ClearEntry,
-    ClearAll,
-    MemoryPlus,
-    MemoryMinus,
-    MemoryClear,
-    MemoryRecall,
-};
 
 struct StandardKey {
     KeySpec key;
-    StandardAction action;
-    char symbol;  // the digit or operator the key enters, 0 for the others
+    KeyAction action;
 };
 
 constexpr size_t STANDARD_KEY_COUNT = 28;
