@@ -117,11 +117,20 @@ bool DoubleEntry::ShowName(const wxString& name, bool withParens) {
     return true;
 }
 
+bool DoubleEntry::ShowCall(const wxString& name, CallForm form) {
+    switch (form) {
+        case CallForm::Call:
+        case CallForm::CallWhole:
+            return ShowCall(name, form == CallForm::CallWhole);
+        case CallForm::Name:
+        case CallForm::NoArgument:
+            return ShowName(name, form == CallForm::NoArgument);
+    }
+    return false;
+}
+
 void DoubleEntry::ApplyFunction(const DoubleFunction& function) {
-    if (function.form == CallForm::Name)
-        ShowName(function.name, false);
-    else
-        ShowCall(function.name, function.form == CallForm::CallWhole);
+    ShowCall(function.name, function.form);
     if (IsBlocked()) return Beep();
     const double x = DisplayToDouble(entry_.display);
     const char* refusal = function.check ? function.check(x) : nullptr;

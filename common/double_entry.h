@@ -29,9 +29,10 @@ struct DoubleOperator {
 
 // How a function writes itself into the expression line.
 enum class CallForm {
-    Call,       // name(display)
-    CallWhole,  // name(display cut at its point)
-    Name,       // name alone: a constant
+    Call,        // name(display)
+    CallWhole,   // name(display cut at its point)
+    Name,        // name alone: a constant
+    NoArgument,  // name(): a value that reads no argument
 };
 
 // A function of the display's value. A value that is no number lies outside the domain.
@@ -75,6 +76,7 @@ class DoubleEntry : public DecimalEntry {
     // False, after the bell, on a blocked display.
     bool ShowCall(const wxString& name, bool wholePart);
     bool ShowName(const wxString& name, bool withParens);
+    bool ShowCall(const wxString& name, CallForm form);
     // What the calculator keeps of each finished calculation: nothing here.
     virtual void Record(bool binary);
 

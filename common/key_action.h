@@ -2,6 +2,8 @@
 // id: each model maps these to its own operations, and the keypads that look alike share them.
 #pragma once
 
+#include "keypad.h"
+
 enum class KeyAction {
     None,  // the blank key; as the pending operation: none
     ClearEntry,
@@ -77,3 +79,9 @@ constexpr char DigitOf(KeyAction action) {
     const int n = static_cast<int>(action) - static_cast<int>(KeyAction::Digit0);
     return n >= 0 && n <= 9 ? static_cast<char>('0' + n) : 0;
 }
+
+// A key of a keypad and what it does.
+struct ActionKey {
+    KeySpec key;
+    KeyAction action;
+};

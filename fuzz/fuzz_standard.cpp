@@ -16,7 +16,7 @@ const FuzzCalculator& Calculator() {
         FuzzCalculator c;
         c.name = "standard";
         c.make = MakeModel<StandardModel>;
-        for (const StandardKey& key : STANDARD_KEYS) c.keyIds.push_back(key.key.id);
+        for (const ActionKey& key : STANDARD_KEYS) c.keyIds.push_back(key.key.id);
         for (const StandardKeyCode& code : STANDARD_KEY_CODES) c.keyCodes.push_back(code.code);
         c.numberFields = {"display"};
         c.shownTextValid = ShownTextValid;

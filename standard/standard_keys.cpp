@@ -8,7 +8,7 @@ using A = KeyAction;
 
 }  // namespace
 
-const StandardKey STANDARD_KEYS[STANDARD_KEY_COUNT] = {
+const ActionKey STANDARD_KEYS[STANDARD_KEY_COUNT] = {
     {{1030, " CE", 1, 1, KeyColour::ClearEntry, "clear entry"}, A::ClearEntry},
     {{1031, " C ", 1, 2, KeyColour::Clear, "clear all"}, A::Clear},
     {{1032, " ← ", 1, 3, KeyColour::Backspace, "backspace"}, A::Backspace},
@@ -68,8 +68,8 @@ const StandardKeyCode STANDARD_KEY_CODES[STANDARD_KEY_CODE_COUNT] = {
     {WXK_NUMPAD_ENTER, 1056},
 };
 
-const StandardKey* FindStandardKey(int id) {
-    for (const StandardKey& key : STANDARD_KEYS)
+const ActionKey* FindStandardKey(int id) {
+    for (const ActionKey& key : STANDARD_KEYS)
         if (key.key.id == id) return &key;
     return nullptr;
 }

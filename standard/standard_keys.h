@@ -5,16 +5,10 @@
 #include <cstddef>
 
 #include "key_action.h"
-#include "keypad.h"
-
-struct StandardKey {
-    KeySpec key;
-    KeyAction action;
-};
 
 constexpr size_t STANDARD_KEY_COUNT = 28;
 // In keypad order: button i has id 1030 + i.
-extern const StandardKey STANDARD_KEYS[STANDARD_KEY_COUNT];
+extern const ActionKey STANDARD_KEYS[STANDARD_KEY_COUNT];
 
 // The memory keys, usable only while something is stored.
 constexpr int STANDARD_MC_ID = 1034;
@@ -30,6 +24,6 @@ constexpr size_t STANDARD_KEY_CODE_COUNT = 24;
 extern const StandardKeyCode STANDARD_KEY_CODES[STANDARD_KEY_CODE_COUNT];
 
 // The row of the button with this id, or null.
-const StandardKey* FindStandardKey(int id);
+const ActionKey* FindStandardKey(int id);
 // The button a key code stands for, or 0 when the key does nothing.
 int StandardIdForKeyCode(int code);

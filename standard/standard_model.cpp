@@ -24,7 +24,7 @@ const DoubleFunction STANDARD_FUNCTIONS[] = {
 StandardModel::StandardModel() : DoubleEntry(STANDARD_OPERATORS, STANDARD_FUNCTIONS, true) {}
 
 bool StandardModel::Press(int id) {
-    const StandardKey* key = FindStandardKey(id);
+    const ActionKey* key = FindStandardKey(id);
     if (!key) return false;
     const bool memoryKey = id == STANDARD_MC_ID || id == STANDARD_MR_ID;
     if (memoryKey && !entry_.memoryStored) return true;

@@ -23,7 +23,7 @@ void Apply(ScientificModel& model, const std::string& token) {
     } else if (text.StartsWith("type:")) {
         model.Run(CalcEvent::Type(text.Mid(5)));
     } else {
-        for (const ScientificKey& key : SCIENTIFIC_KEYS)
+        for (const ActionKey& key : ScientificKeys())
             if (!TrimmedCaption(key.key.caption).empty() &&
                 TrimmedCaption(key.key.caption) == text) {
                 model.Press(key.key.id);
@@ -61,12 +61,12 @@ TEST_P(ScientificSequence, ShowsDisplayExpressionHistoryAndBells) {
     const Sequence& s = GetParam();
     ScientificModel model;
     for (const std::string& token : Split(s.keys)) Apply(model, token);
-    EXPECT_EQ(model.display().utf8_string(), s.display);
+    EXPECT_EQ(model.Display().utf8_string(), s.display);
     if (s.expression) {
-        EXPECT_EQ(model.expression().utf8_string(), s.expression);
+        EXPECT_EQ(model.Expression().utf8_string(), s.expression);
     }
     if (s.history) {
-        EXPECT_EQ(model.historyText().utf8_string(), s.history);
+        EXPECT_EQ(model.HistoryText().utf8_string(), s.history);
     }
     EXPECT_EQ(model.Bells(), s.bells);
 }
@@ -233,7 +233,7 @@ TEST(ScientificModel, NumberToolsRefuseUnreadableText) {
             ScientificModel model;
             model.Run(CalcEvent::Type(text));
             model.Press(id);
-            EXPECT_EQ(model.display(), "ERROR: INVALID INPUT") << text << " #" << id;
+            EXPECT_EQ(model.Display(), "ERROR: INVALID INPUT") << text << " #" << id;
         }
 }
 
@@ -259,10 +259,10 @@ TEST(ScientificModel, EveryCommandCopesWithPastedText) {
             model.Run(CalcEvent::Type(text));
             if (!model.Press(id) && id > 1135) continue;
             model.Press(1134);  // =
-            EXPECT_FALSE(model.display().empty() && id != 1087) << text << " #" << id;
+            EXPECT_FALSE(model.Display().empty() && id != 1087) << text << " #" << id;
             model.Press(1081);                                          // C
             for (int key : {1128, 1135, 1129, 1134}) model.Press(key);  // 1 + 2 =
-            EXPECT_EQ(model.display(), "3") << text << " #" << id;
+            EXPECT_EQ(model.Display(), "3") << text << " #" << id;
         }
 }
 
@@ -274,7 +274,7 @@ TEST(ScientificModel, FindAFactorSplitsEveryComposite) {
         model.Press(1574);
         unsigned long long n = 0, f = 0;
         ASSERT_TRUE(wxString(text).ToULongLong(&n));
-        ASSERT_TRUE(model.display().ToULongLong(&f)) << model.display();
+        ASSERT_TRUE(model.Display().ToULongLong(&f)) << model.Display();
         EXPECT_TRUE(f > 1 && f < n && n % f == 0) << text << " gave " << f;
     }
 }
@@ -285,7 +285,7 @@ TEST(ScientificModel, MemoryKeysFollowTheMemory) {
     model.Press(1129);  // 2
     model.Press(1086);  // M-
     EXPECT_TRUE(model.DisabledIds().empty());
-    EXPECT_EQ(model.memoryText(), "-2.000000");
+    EXPECT_EQ(model.MemoryText(), "-2.000000");
     model.Press(1084);  // MC
     EXPECT_EQ(model.DisabledIds(), (std::vector<int>{1084, 1087}));
 }
@@ -326,19 +326,19 @@ TEST(ScientificModel, UnusedIdsAreNotCommands) {
 TEST(ScientificModel, RandomReplacesEvenABlockedDisplay) {
     ScientificModel model;
     for (int id : {1131 - 3, 1123, 1133, 1134}) model.Press(id);  // 1 / 0 =
-    ASSERT_EQ(model.display(), "ERROR: CANT DIVIDE BY 0");
+    ASSERT_EQ(model.Display(), "ERROR: CANT DIVIDE BY 0");
     model.Press(1570);
     EXPECT_EQ(model.Bells(), 2);
-    EXPECT_EQ(model.expression(), "1 / 0");  // the blocked call is not shown
-    const double x = DisplayToDouble(model.display());
-    EXPECT_TRUE(x >= 0 && x <= 1) << model.display();
+    EXPECT_EQ(model.Expression(), "1 / 0");  // the blocked call is not shown
+    const double x = DisplayToDouble(model.Display());
+    EXPECT_TRUE(x >= 0 && x <= 1) << model.Display();
     model.Press(1081);
     model.Press(1570);
-    EXPECT_EQ(model.expression(), "Random()");
+    EXPECT_EQ(model.Expression(), "Random()");
 }
 
 TEST(ScientificKeys, CaptionsAreSevenCharactersWide) {
-    for (const ScientificKey& key : SCIENTIFIC_KEYS)
+    for (const ActionKey& key : ScientificKeys())
         EXPECT_EQ(wxString::FromUTF8(key.key.caption).length(), 7u) << key.key.id;
 }
 

@@ -215,7 +215,7 @@ TEST(StandardKeyTable, PositionsFollowTableOrderAndIdsAreContiguous) {
 }
 
 TEST(StandardKeyTable, EveryCaptionIsAReplayToken) {
-    for (const StandardKey& key : STANDARD_KEYS) {
+    for (const ActionKey& key : STANDARD_KEYS) {
         StandardModel replay;
         const ReplayOutcome outcome =
             RunReplay(replay, {TrimmedCaption(key.key.caption).utf8_string()});
