@@ -44,14 +44,6 @@ struct DoubleFunction {
     double (*apply)(double x);
 };
 
-// Row lookup in a table of operators or functions; null when the key has none.
-template <class Row, size_t N>
-const Row* FindRow(const Row (&rows)[N], KeyAction key) {
-    for (const Row& row : rows)
-        if (row.key == key) return &row;
-    return nullptr;
-}
-
 class DoubleEntry : public DecimalEntry {
   public:
     const wxString& MemoryText() const { return memoryText_; }

@@ -2,6 +2,8 @@
 // id: each model maps these to its own operations, and the keypads that look alike share them.
 #pragma once
 
+#include <cstddef>
+
 #include "keypad.h"
 
 enum class KeyAction {
@@ -85,3 +87,11 @@ struct ActionKey {
     KeySpec key;
     KeyAction action;
 };
+
+// The row of `key` in a table of rows that carry their KeyAction as `key`; null when it has none.
+template <class Row, size_t N>
+const Row* FindRow(const Row (&rows)[N], KeyAction key) {
+    for (const Row& row : rows)
+        if (row.key == key) return &row;
+    return nullptr;
+}

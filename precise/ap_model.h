@@ -12,18 +12,18 @@
 #include <memory>
 #include <vector>
 
-#include "ap_errors.h"
 #include "calc_menus.h"
 #include "calc_model.h"
 #include "cancel.h"
+#include "error_texts.h"
 
 // The keypad's buttons (1380-1443) and menu commands (1501-1579) by window id, keyboard keys by
 // wxWidgets key code, and the display's and precision fields' texts, as one kind of event.
 using ApEvent = CalcEvent;
 
 // What the precision fields hold at most: five characters of bits, four of digits.
-inline constexpr long kApBitsFieldLength = 5;
-inline constexpr long kApDigitsFieldLength = 4;
+inline constexpr long AP_BITS_FIELD_LENGTH = 5;
+inline constexpr long AP_DIGITS_FIELD_LENGTH = 4;
 
 class ApEngine;
 

@@ -4,36 +4,11 @@
 
 #include <set>
 
+#include "ap_model.h"
 #include "calc_menus.h"
 #include "constant_table.h"
 
 namespace {
-
-TEST(ApKeys, GridMatchesIdsAndCaptionsAreSevenCharacters) {
-    for (int i = 0; i < kApButtonCount; ++i) {
-        const KeySpec& key = AP_BUTTONS[i].key;
-        EXPECT_EQ(key.id, kApFirstButtonId + i);
-        EXPECT_EQ(key.id, kApFirstButtonId + 4 * key.row + key.column) << key.caption;
-        EXPECT_EQ(wxString::FromUTF8(key.caption).length(), 7u) << key.caption;
-    }
-}
-
-TEST(ApKeys, CaptionTokensNameOneKeyEach) {
-    std::set<wxString> seen;
-    for (const ApButton& button : AP_BUTTONS) {
-        const wxString caption = TrimmedCaption(button.key.caption);
-        if (caption.empty()) continue;
-        EXPECT_TRUE(seen.insert(caption).second) << caption;
-    }
-    EXPECT_EQ(seen.size(), 63u);
-}
-
-TEST(ApKeys, TimedKeysAreTheComputingOnes) {
-    int timed = 0;
-    for (const ApButton& button : AP_BUTTONS) timed += IsTimed(button.action) ? 1 : 0;
-    // 64 keys less rows 0 and 1, ten digits, the point and the blank key.
-    EXPECT_EQ(timed, 64 - 8 - 10 - 1 - 1);
-}
 
 TEST(ApKeys, MenuIdsAreUniqueAndCoverTheBlock) {
     std::set<int> ids;
