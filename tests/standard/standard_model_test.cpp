@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <sstream>
 
+#include "../keypad_check.h"
 #include "replay.h"
-#include "standard_keys.h"
 
 namespace {
 
@@ -204,31 +203,64 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"PastedErrorTextClears", "type:ERROR ←", "0", ""}),
     CaseName);
 
-// The window lays its buttons out in table order, row by row; the table must agree.
-TEST(StandardKeyTable, PositionsFollowTableOrderAndIdsAreContiguous) {
-    for (size_t i = 0; i < STANDARD_KEY_COUNT; ++i) {
-        const KeySpec& key = STANDARD_KEYS[i].key;
-        EXPECT_EQ(key.id, 1030 + static_cast<int>(i)) << i;
-        EXPECT_EQ(key.row, static_cast<int>(i / 4) + 1) << i;
-        EXPECT_EQ(key.column, static_cast<int>(i % 4) + 1) << i;
+// The keypad as printed: seven rows of four, ids 1030 to 1057 row by row.
+const PrintedKey STANDARD_KEYPAD[] = {
+    {1030, " CE", 1, 1}, {1031, " C ", 1, 2}, {1032, " ← ", 1, 3}, {1033, " ± ", 1, 4},
+    {1034, " MC", 2, 1}, {1035, " M+", 2, 2}, {1036, " M-", 2, 3}, {1037, " MR", 2, 4},
+    {1038, " √ ", 3, 1}, {1039, " x²", 3, 2}, {1040, "1⁄x", 3, 3}, {1041, "Mod", 3, 4},
+    {1042, " 7 ", 4, 1}, {1043, " 8 ", 4, 2}, {1044, " 9 ", 4, 3}, {1045, " / ", 4, 4},
+    {1046, " 4 ", 5, 1}, {1047, " 5 ", 5, 2}, {1048, " 6 ", 5, 3}, {1049, " × ", 5, 4},
+    {1050, " 1 ", 6, 1}, {1051, " 2 ", 6, 2}, {1052, " 3 ", 6, 3}, {1053, " - ", 6, 4},
+    {1054, " . ", 7, 1}, {1055, " 0 ", 7, 2}, {1056, " = ", 7, 3}, {1057, " + ", 7, 4},
+};
+
+TEST(StandardKeypad, IdsCaptionsAndPlacesAreAsPrinted) {
+    ExpectKeypad(StandardModel(), STANDARD_KEYPAD);
+}
+
+// Each key by its caption, with what a person expects to see after it.
+TEST(StandardKeypad, EveryKeyDoesWhatItsCaptionSays) {
+    const struct {
+        const char* tokens;
+        const char* display;
+    } cases[] = {
+        {"5 CE", "0"},
+        {"5 + 2 C =", "0"},
+        {"1 2 ←", "1"},
+        {"5 ±", "-5"},
+        {"5 M+ C MR", "5.000000"},
+        {"5 M- C MR", "-5.000000"},
+        {"5 M+ MC C MR", "0"},
+        {"9 √", "3"},
+        {"3 x²", "9"},
+        {"4 1⁄x", "0.2500000000"},
+        {"7 Mod 3 =", "1"},
+        {"7 8 9", "789"},
+        {"4 5 6", "456"},
+        {"1 2 3 0", "1230"},
+        {"7 / 2 =", "3.5000000000"},
+        {"6 × 7 =", "42"},
+        {"9 - 4 =", "5"},
+        {"2 + 2 =", "4"},
+        {"1 . 5", "1.5"},
+    };
+    for (const auto& c : cases) {
+        StandardModel model;
+        ASSERT_EQ(RunReplay(model, Split(c.tokens)).status, 0) << c.tokens;
+        EXPECT_EQ(model.Display(), c.display) << c.tokens;
     }
 }
 
-TEST(StandardKeyTable, EveryCaptionIsAReplayToken) {
-    for (const ActionKey& key : STANDARD_KEYS) {
-        StandardModel replay;
-        const ReplayOutcome outcome =
-            RunReplay(replay, {TrimmedCaption(key.key.caption).utf8_string()});
-        EXPECT_EQ(outcome.status, 0) << key.key.caption << ": " << outcome.message;
-    }
-}
-
-TEST(StandardKeyTable, KeyCodesNameExistingButtonsOnce) {
-    std::set<int> codes;
-    for (const StandardKeyCode& entry : STANDARD_KEY_CODES) {
-        EXPECT_NE(FindStandardKey(entry.id), nullptr) << entry.code;
-        EXPECT_TRUE(codes.insert(entry.code).second) << "code listed twice: " << entry.code;
-    }
+// Digits and operators come from the numeric keypad; Backspace and the Delete keys edit.
+TEST(StandardKeypad, KeyboardKeysActAsTheirButtons) {
+    const struct {
+        int code;
+        const char* caption;
+    } keys[] = {{8, "←"},   {127, "C"}, {385, "C"}, {324, "0"}, {325, "1"}, {326, "2"},
+                {327, "3"}, {328, "4"}, {329, "5"}, {330, "6"}, {331, "7"}, {332, "8"},
+                {333, "9"}, {334, "×"}, {387, "×"}, {335, "+"}, {388, "+"}, {337, "-"},
+                {390, "-"}, {338, "."}, {391, "."}, {339, "/"}, {392, "/"}, {370, "="}};
+    for (const auto& key : keys) ExpectCodeActsAsKey<StandardModel>(key.code, key.caption);
 }
 
 TEST(StandardReplayReport, NamesDisplayExpressionBellsAndDisabledKeys) {
