@@ -25,18 +25,18 @@ const uint32_t MERSENNE_EXPONENTS[49] = {
 namespace {
 
 // Up to this size the trial division goes as far as NTL's prime test took it.
-constexpr long kNtlTrialBits = 4096;
+constexpr long NTL_TRIAL_BITS = 4096;
 // Up to this size one Miller-Rabin round is one NTL call (a few milliseconds); beyond it every
 // modular squaring checks the token.
-constexpr long kSingleCallRoundBits = 2048;
+constexpr long SINGLE_CALL_ROUND_BITS = 2048;
 // Exponent bits per window of the checked modular power.
-constexpr long kWindowBits = 4;
+constexpr long WINDOW_BITS = 4;
 // Trial division uses the first 2000 primes, 2 ... 17389.
-constexpr size_t kTrialPrimes = 2000;
-constexpr int kFermatCandidates = 21;
-constexpr int kRhoStages = 15;
+constexpr size_t TRIAL_PRIMES = 2000;
+constexpr int FERMAT_CANDIDATES = 21;
+constexpr int RHO_STAGES = 15;
 // Steps between two gcds in the rho loops; a hit is located again step by step.
-constexpr long kRhoBatch = 64;
+constexpr long RHO_BATCH = 64;
 
 // Thrown inside a test that a parallel search no longer needs; caught by the search.
 struct Abandoned {};
@@ -65,7 +65,7 @@ const std::vector<long>& SmallPrimes() {
     static const std::vector<long> primes = [] {
         std::vector<long> found;
         std::vector<bool> composite(17390, false);
-        for (long i = 2; i < 17390 && found.size() < kTrialPrimes; ++i) {
+        for (long i = 2; i < 17390 && found.size() < TRIAL_PRIMES; ++i) {
             if (composite[i]) continue;
             found.push_back(i);
             for (long j = i * i; j < 17390; j += i) composite[j] = true;
@@ -88,21 +88,21 @@ bool FitsU64(const ZZ& n) {
 // a^e mod n by fixed windows of exponent bits, with a token check after every modular product:
 // at a million bits a single product takes milliseconds, a whole power hours.
 ZZ PowerModChecked(const ZZ& a, const ZZ& e, const ZZ& n, const Stop& cancel) {
-    ZZ powers[1 << kWindowBits];
+    ZZ powers[1 << WINDOW_BITS];
     powers[0] = 1;
     NTL::rem(powers[1], a, n);
-    for (long i = 2; i < (1 << kWindowBits); ++i) {
+    for (long i = 2; i < (1 << WINDOW_BITS); ++i) {
         NTL::MulMod(powers[i], powers[i - 1], powers[1], n);
         cancel.Check();
     }
     ZZ result(1);
-    const long windows = (NTL::NumBits(e) + kWindowBits - 1) / kWindowBits;
+    const long windows = (NTL::NumBits(e) + WINDOW_BITS - 1) / WINDOW_BITS;
     for (long w = windows - 1; w >= 0; --w) {
         long digit = 0;
-        for (long b = kWindowBits - 1; b >= 0; --b) {
+        for (long b = WINDOW_BITS - 1; b >= 0; --b) {
             NTL::SqrMod(result, result, n);
             cancel.Check();
-            digit = 2 * digit + NTL::bit(e, w * kWindowBits + b);
+            digit = 2 * digit + NTL::bit(e, w * WINDOW_BITS + b);
         }
         if (digit != 0) {
             NTL::MulMod(result, result, powers[digit], n);
@@ -114,7 +114,7 @@ ZZ PowerModChecked(const ZZ& a, const ZZ& e, const ZZ& n, const Stop& cancel) {
 
 bool MillerRabinRound(const ZZ& n, const ZZ& a, const ZZ& d, long s, const Stop& cancel) {
     // One round in one NTL call while that call ends within a fraction of a second.
-    if (NTL::NumBits(n) <= kSingleCallRoundBits) return NTL::MillerWitness(n, a) == 0;
+    if (NTL::NumBits(n) <= SINGLE_CALL_ROUND_BITS) return NTL::MillerWitness(n, a) == 0;
     const ZZ minusOne = n - 1;
     ZZ x = PowerModChecked(a, d, n, cancel);
     if (x == 1 || x == minusOne) return true;
@@ -132,7 +132,7 @@ bool MillerRabinRound(const ZZ& n, const ZZ& a, const ZZ& d, long s, const Stop&
 // power; beyond it the first 2000 primes, as before (the bound would grow faster than the
 // modular powers it saves).
 long TrialBound(long bits) {
-    if (bits > kNtlTrialBits) return 17390;
+    if (bits > NTL_TRIAL_BITS) return 17390;
     const long words = (bits + 63) / 64;
     const long factor = words <= 36 ? words / 4 + 1 : static_cast<long>(1.67 * std::sqrt(words));
     return bits * factor;
@@ -161,11 +161,11 @@ const std::vector<long>& PrimesBelow(long bound, const Stop& stop) {
         std::vector<long> found = {2};
         found.reserve(static_cast<size_t>(1.3 * static_cast<double>(size) /
                                           std::log(static_cast<double>(size))));
-        constexpr long kBlock = 1L << 18;  // odd numbers per block
-        std::vector<uint8_t> block(static_cast<size_t>(kBlock));
-        for (long low = 3; low < size; low += 2 * kBlock) {
+        constexpr long BLOCK = 1L << 18;  // odd numbers per block
+        std::vector<uint8_t> block(static_cast<size_t>(BLOCK));
+        for (long low = 3; low < size; low += 2 * BLOCK) {
             stop.Check();
-            const long high = std::min(size, low + 2 * kBlock);  // odd numbers low ... high - 1
+            const long high = std::min(size, low + 2 * BLOCK);  // odd numbers low ... high - 1
             std::fill(block.begin(), block.end(), 0);
             for (long p : strikers) {
                 if (p * p >= high) break;
@@ -305,7 +305,7 @@ bool BailliePsw(const ZZ& n, long trials, const Stop& cancel, bool sieved = fals
 
 // From this size the rounds of one prime test run side by side on the pool: the base-2 round,
 // the Lucas test (two to three rounds' work) and the random rounds each take milliseconds.
-constexpr long kParallelTestBits = 1024;
+constexpr long PARALLEL_TEST_BITS = 1024;
 
 // Rounds of a prime test as separate tasks: with `baillie` the Lucas test (the longest, two to
 // three rounds' work) and the base-2 round, then a Miller-Rabin round per base. The first round
@@ -373,11 +373,11 @@ uint64_t RhoStep(uint64_t y, uint64_t c, uint64_t n) {
 uint64_t Rho64(uint64_t n, const CancelToken& cancel) {
     uint64_t x = 2, y = 2, g = 1;
     long m = 2;
-    for (int stage = 0; stage < kRhoStages; ++stage) {
+    for (int stage = 0; stage < RHO_STAGES; ++stage) {
         long k = 0;
         while (k < m && g == 1) {
             const uint64_t start = y;
-            const long steps = std::min(kRhoBatch, m - k);
+            const long steps = std::min(RHO_BATCH, m - k);
             uint64_t product = 1;
             for (long i = 0; i < steps; ++i) {
                 y = RhoStep(y, 1, n);
@@ -403,11 +403,11 @@ uint64_t Rho64(uint64_t n, const CancelToken& cancel) {
 ZZ RhoBig(const ZZ& n, const CancelToken& cancel) {
     ZZ x(2), y(2), g(1);
     long m = 2;
-    for (int stage = 0; stage < kRhoStages; ++stage) {
+    for (int stage = 0; stage < RHO_STAGES; ++stage) {
         long k = 0;
         while (k < m && g == 1) {
             const ZZ start = y;
-            const long steps = std::min(kRhoBatch, m - k);
+            const long steps = std::min(RHO_BATCH, m - k);
             ZZ product(1);
             for (long i = 0; i < steps; ++i) {
                 y = NTL::AddMod(NTL::SqrMod(y, n), ZZ(1), n);
@@ -436,9 +436,9 @@ uint64_t Brent64(uint64_t n, uint64_t c, const CancelToken& cancel) {
     for (uint64_t r = 1; g == 1; r *= 2) {
         x = y;
         for (uint64_t i = 0; i < r; ++i) y = RhoStep(y, c, n);
-        for (uint64_t k = 0; k < r && g == 1; k += kRhoBatch) {
+        for (uint64_t k = 0; k < r && g == 1; k += RHO_BATCH) {
             ys = y;
-            const uint64_t steps = std::min<uint64_t>(kRhoBatch, r - k);
+            const uint64_t steps = std::min<uint64_t>(RHO_BATCH, r - k);
             for (uint64_t i = 0; i < steps; ++i) {
                 y = RhoStep(y, c, n);
                 q = MulMod64(q, Distance(x, y), n);
@@ -496,7 +496,7 @@ size_t FirstPassing(size_t count, const CancelToken& cancel, const Test& test) {
 
 // Prime searches above this size sieve a window of candidates and test the survivors on the
 // pool; below it a candidate's test takes microseconds, and they are taken one by one.
-constexpr long kWindowSearchBits = 128;
+constexpr long WINDOW_SEARCH_BITS = 128;
 
 // The odd candidates q + step i (step +2 or -2), i = 0 ... count - 1, all above the sieving
 // bound, with those divisible by a prime below the bound struck out. The remainders of q by the
@@ -514,10 +514,10 @@ class CandidateWindow {
         // between two looks.
         primes_.reset(new uint32_t[count_primes_]);
         remainders_.reset(new uint32_t[count_primes_]);
-        constexpr size_t kChunk = 4096;
-        bignum_detail::BigParallelFor((count_primes_ + kChunk - 1) / kChunk, [&](size_t c) {
-            const size_t end = std::min(count_primes_, (c + 1) * kChunk);
-            size_t i = c * kChunk;
+        constexpr size_t CHUNK = 4096;
+        bignum_detail::BigParallelFor((count_primes_ + CHUNK - 1) / CHUNK, [&](size_t c) {
+            const size_t end = std::min(count_primes_, (c + 1) * CHUNK);
+            size_t i = c * CHUNK;
             const Stop stop(cancel);
             stop.Check();
             for (size_t j = i; j < end; ++j) primes_[j] = static_cast<uint32_t>(primes[j]);
@@ -630,7 +630,7 @@ long RandomRounds(long bits) {
 bool IsProbablePrime(const ZZ& n, long trials, const CancelToken& cancel) {
     if (n < 2) return false;
     if (NTL::NumBits(n) <= 64) return IsPrime64(ToU64(n));
-    if (NTL::NumBits(n) >= kParallelTestBits && bignum_detail::PoolThreads() > 1)
+    if (NTL::NumBits(n) >= PARALLEL_TEST_BITS && bignum_detail::PoolThreads() > 1)
         return ParallelBailliePsw(n, trials, cancel);
     return BailliePsw(n, trials, Stop(cancel));
 }
@@ -638,7 +638,7 @@ bool IsProbablePrime(const ZZ& n, long trials, const CancelToken& cancel) {
 ZZ NextPrimeAfter(const ZZ& n, const CancelToken& cancel) {
     if (n < 2) return ZZ(2);
     ZZ q = NTL::IsOdd(n) ? n + 2 : n + 1;
-    if (NTL::NumBits(q) >= kWindowSearchBits) return WindowSearch(q, 2, ZZ(0), cancel);
+    if (NTL::NumBits(q) >= WINDOW_SEARCH_BITS) return WindowSearch(q, 2, ZZ(0), cancel);
     while (!IsProbablePrime(q, 10, cancel)) {
         cancel.Check();
         q += 2;
@@ -650,7 +650,7 @@ ZZ PreviousPrimeBefore(const ZZ& n, const CancelToken& cancel) {
     if (n < 3) return ZZ(0);
     ZZ q = NTL::IsOdd(n) ? n - 2 : n - 1;
     if (q < 2) return ZZ(2);
-    if (NTL::NumBits(q) >= kWindowSearchBits) {
+    if (NTL::NumBits(q) >= WINDOW_SEARCH_BITS) {
         // Windows stay above 2^64 (and so above the sieving primes); below, one by one.
         const ZZ floor = ZZ(1) << 64;
         const ZZ found = WindowSearch(q, -2, floor, cancel);
@@ -692,7 +692,7 @@ FactorResult FermatFactor(const ZZ& n, const CancelToken& cancel) {
         return result;
     }
     ZZ r = a + 1;
-    for (int i = 0; i < kFermatCandidates; ++i) {
+    for (int i = 0; i < FERMAT_CANDIDATES; ++i) {
         const ZZ d = r * r - n;
         const ZZ s = NTL::SqrRoot(d);
         if (s * s == d) {
@@ -776,20 +776,20 @@ ZZ RandomPrime(long bits, const CancelToken& cancel) {
     // tested on the pool; the first of the batch that passes Baillie-PSW then gets its random
     // rounds side by side. The batch does not depend on the number of threads, so neither does
     // the prime.
-    constexpr size_t kBatch = 32;
-    std::vector<ZZ> batch(kBatch);
+    constexpr size_t BATCH = 32;
+    std::vector<ZZ> batch(BATCH);
     for (;;) {
         for (ZZ& candidate : batch) {
             candidate = NTL::RandomLen_ZZ(bits);
             NTL::SetBit(candidate, 0);
         }
         size_t from = 0;
-        while (from < kBatch) {
+        while (from < BATCH) {
             const size_t found =
-                from + FirstPassing(kBatch - from, cancel, [&](size_t k, const Stop& stop) {
+                from + FirstPassing(BATCH - from, cancel, [&](size_t k, const Stop& stop) {
                     return PassesTenTrials(batch[from + k], stop);
                 });
-            if (found >= kBatch) break;
+            if (found >= BATCH) break;
             const ZZ& prime = batch[found];
             if (NTL::NumBits(prime) <= 64 ||
                 ParallelRounds(prime, ExtraBases(prime, 10 + RandomRounds(bits)), false, cancel))

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../keypad_check.h"
 #include "format.h"
 #include "keypad.h"
 #include "replay.h"
@@ -337,9 +338,106 @@ TEST(ScientificModel, RandomReplacesEvenABlockedDisplay) {
     EXPECT_EQ(model.Expression(), "Random()");
 }
 
-TEST(ScientificKeys, CaptionsAreSevenCharactersWide) {
-    for (const ActionKey& key : ScientificKeys())
-        EXPECT_EQ(wxString::FromUTF8(key.key.caption).length(), 7u) << key.key.id;
+// The keypad as printed: fourteen rows of four, ids 1080 to 1135 row by row.
+const PrintedKey SCIENTIFIC_KEYPAD[] = {
+    {1080, "   CE  ", 0, 0},  {1081, "   C   ", 0, 1},  {1082, "   ←   ", 0, 2},
+    {1083, "   ±   ", 0, 3},  {1084, "   MC  ", 1, 0},  {1085, "   M+  ", 1, 1},
+    {1086, "   M-  ", 1, 2},  {1087, "   MR  ", 1, 3},  {1088, "  sin  ", 2, 0},
+    {1089, "  cos  ", 2, 1},  {1090, "  tan  ", 2, 2},  {1091, "   π   ", 2, 3},
+    {1092, " sinˉ¹ ", 3, 0},  {1093, " cosˉ¹ ", 3, 1},  {1094, " tanˉ¹ ", 3, 2},
+    {1095, "  π/2  ", 3, 3},  {1096, "  sinh ", 4, 0},  {1097, "  cosh ", 4, 1},
+    {1098, "  tanh ", 4, 2},  {1099, "  d2r  ", 4, 3},  {1100, " sinhˉ¹", 5, 0},
+    {1101, " coshˉ¹", 5, 1},  {1102, " tanhˉ¹", 5, 2},  {1103, "  r2d  ", 5, 3},
+    {1104, "   N!  ", 6, 0},  {1105, "  ᶰCᵣ  ", 6, 1},  {1106, "  ᶰPᵣ  ", 6, 2},
+    {1107, "  Ʃ N  ", 6, 3},  {1108, "  10ˣ  ", 7, 0},  {1109, "   eˣ  ", 7, 1},
+    {1110, "  log  ", 7, 2},  {1111, "   ln  ", 7, 3},  {1112, "  ʸ√x  ", 8, 0},
+    {1113, "   x³  ", 8, 1},  {1114, "   xʸ  ", 8, 2},  {1115, "  Mod  ", 8, 3},
+    {1116, "   √   ", 9, 0},  {1117, "   x²  ", 9, 1},  {1118, "  1⁄x  ", 9, 2},
+    {1119, "       ", 9, 3},  {1120, "   7   ", 10, 0}, {1121, "   8   ", 10, 1},
+    {1122, "   9   ", 10, 2}, {1123, "   /   ", 10, 3}, {1124, "   4   ", 11, 0},
+    {1125, "   5   ", 11, 1}, {1126, "   6   ", 11, 2}, {1127, "   ×   ", 11, 3},
+    {1128, "   1   ", 12, 0}, {1129, "   2   ", 12, 1}, {1130, "   3   ", 12, 2},
+    {1131, "   -   ", 12, 3}, {1132, "   .   ", 13, 0}, {1133, "   0   ", 13, 1},
+    {1134, "   =   ", 13, 2}, {1135, "   +   ", 13, 3},
+};
+
+TEST(ScientificKeypad, IdsCaptionsAndPlacesAreAsPrinted) {
+    ExpectKeypad(ScientificModel(), SCIENTIFIC_KEYPAD);
+}
+
+// Each key by its caption (Ʃ N, whose caption has a blank inside, by its id), with what a person
+// expects to see after it.
+TEST(ScientificKeypad, EveryKeyDoesWhatItsCaptionSays) {
+    const struct {
+        const char* tokens;
+        const char* display;
+    } cases[] = {
+        {"5 CE", "0"},
+        {"5 + 2 C =", "0"},
+        {"1 2 ←", "1"},
+        {"5 ±", "-5"},
+        {"5 M+ C MR", "5.000000"},
+        {"5 M- C MR", "-5.000000"},
+        {"5 M+ MC C MR", "0"},
+        {"0 sin", "0"},
+        {"0 cos", "1"},
+        {"0 tan", "0"},
+        {"π", "3.1415926536"},
+        {"1 sinˉ¹", "1.5707963268"},
+        {"1 cosˉ¹", "0"},
+        {"1 tanˉ¹", "0.7853981634"},
+        {"π/2", "1.5707963268"},
+        {"0 sinh", "0"},
+        {"0 cosh", "1"},
+        {"0 tanh", "0"},
+        {"1 8 0 d2r", "3.1415926536"},
+        {"0 sinhˉ¹", "0"},
+        {"1 coshˉ¹", "0"},
+        {"0 tanhˉ¹", "0"},
+        {"type:3.141592653589793 r2d", "180"},
+        {"4 N!", "24"},
+        {"5 ᶰCᵣ 2 =", "10"},
+        {"5 ᶰPᵣ 2 =", "20"},
+        {"4 #1107", "10"},
+        {"3 10ˣ", "1000"},
+        {"0 eˣ", "1"},
+        {"1 0 0 log", "2"},
+        {"1 ln", "0"},
+        {"2 7 ʸ√x 3 =", "3"},
+        {"2 x³", "8"},
+        {"2 xʸ 3 =", "8"},
+        {"7 Mod 3 =", "1"},
+        {"9 √", "3"},
+        {"3 x²", "9"},
+        {"4 1⁄x", "0.2500000000"},
+        {"5 #1119", "5"},
+        {"7 8 9", "789"},
+        {"4 5 6", "456"},
+        {"1 2 3 0", "1230"},
+        {"7 / 2 =", "3.5000000000"},
+        {"6 × 7 =", "42"},
+        {"9 - 4 =", "5"},
+        {"2 + 2 =", "4"},
+        {"1 . 5", "1.5"},
+    };
+    for (const auto& c : cases) {
+        ScientificModel model;
+        ASSERT_EQ(RunReplay(model, Split(c.tokens)).status, 0) << c.tokens;
+        EXPECT_EQ(model.Display(), c.display) << c.tokens;
+    }
+}
+
+// Digits and operators come from the numeric keypad; Return and Enter are =, Backspace and the
+// Delete keys edit.
+TEST(ScientificKeypad, KeyboardKeysActAsTheirButtons) {
+    const struct {
+        int code;
+        const char* caption;
+    } keys[] = {{8, "←"},   {13, "="},  {127, "C"}, {385, "C"}, {324, "0"}, {325, "1"}, {326, "2"},
+                {327, "3"}, {328, "4"}, {329, "5"}, {330, "6"}, {331, "7"}, {332, "8"}, {333, "9"},
+                {334, "×"}, {387, "×"}, {335, "+"}, {388, "+"}, {337, "-"}, {390, "-"}, {338, "."},
+                {391, "."}, {339, "/"}, {392, "/"}, {370, "="}};
+    for (const auto& key : keys) ExpectCodeActsAsKey<ScientificModel>(key.code, key.caption);
 }
 
 TEST(ScientificReplay, CaptionsWithInnerBlanksAreOneToken) {
