@@ -5,56 +5,86 @@ namespace {
 // A display value whose decimal exponent reaches this cannot be used as an operand: just below
 // 2^28 binary digits, where the big floats' exponents are meant to end.
 constexpr long long MAX_OPERAND_EXPONENT = 80800000;
+// Exponent digits beyond this are not added up: the value is out of reach either way.
+constexpr long long HUGE_EXPONENT = 100000000000LL;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The digits and point in front of the exponent, read from `at` on.
+struct Mantissa {
+    bool valid = false;    // at least one digit, at most one point
+    bool nonZero = false;  // a digit other than 0
+    // The value lies in [10^(magnitude - 1), 10^magnitude) when nonZero.
+    long long magnitude = 0;
+};
+
+Mantissa ReadMantissa(const std::string& t, size_t& at) {
+    Mantissa m;
+    long long integerDigits = 0, leadingFractionZeros = 0, digits = 0;
+    long long firstNonZero = 0;  // which integer digit is the first non-zero one, counted from 1
+    bool point = false;
+    for (; at < t.size(); ++at) {
+        const char c = t[at];
+        if (c == '.') {
+            if (point) return m;
+            point = true;
+            continue;
+        }
+        if (!IsDigit(c)) break;
+        ++digits;
+        if (!point) ++integerDigits;
+        if (!m.nonZero && c != '0') {
+            m.nonZero = true;
+            firstNonZero = point ? -leadingFractionZeros : integerDigits;
+        } else if (!m.nonZero && point) {
+            ++leadingFractionZeros;
+        }
+    }
+    m.valid = digits > 0;
+    // The magnitude of the integer part counts from its first non-zero digit to the point.
+    m.magnitude = firstNonZero > 0 ? integerDigits - firstNonZero + 1 : firstNonZero;
+    return m;
+}
+
+struct Exponent {
+    bool valid = true;
+    bool huge = false;  // more digits than any value in reach has
+    long long value = 0;
+};
+
+// "e", an optional sign and digits from `at` to the end; none at all is an exponent of 0.
+Exponent ReadExponent(const std::string& t, size_t at) {
+    Exponent e;
+    if (at == t.size()) return e;
+    e.valid = false;
+    if (t[at] != 'e' && t[at] != 'E') return e;
+    ++at;
+    bool negative = false;
+    if (at < t.size() && (t[at] == '+' || t[at] == '-')) negative = t[at++] == '-';
+    if (at == t.size()) return e;
+    for (; at < t.size(); ++at) {
+        if (!IsDigit(t[at])) return e;
+        if (e.value > HUGE_EXPONENT)
+            e.huge = true;
+        else
+            e.value = e.value * 10 + (t[at] - '0');
+    }
+    if (negative) e.value = -e.value;
+    e.valid = true;
+    return e;
+}
 
 }  // namespace
 
 Reading CheckNumberText(const std::string& t) {
-    size_t i = 0;
-    if (i < t.size() && t[i] == '-') ++i;
-    long long integerDigits = 0, leadingFractionZeros = 0, digits = 0;
-    bool point = false, nonZero = false;
-    long long firstNonZero = 0;  // decimal exponent of the first non-zero digit, plus one
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == '.') {
-            if (point) return Reading::NotANumber;
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9') break;
-        ++digits;
-        if (!point) ++integerDigits;
-        if (!nonZero && c != '0') {
-            nonZero = true;
-            firstNonZero = point ? -leadingFractionZeros : integerDigits;
-        } else if (!nonZero && point) {
-            ++leadingFractionZeros;
-        }
-    }
-    if (digits == 0) return Reading::NotANumber;
-    // The magnitude of the integer part counts from its first non-zero digit to the point.
-    if (nonZero && firstNonZero > 0) firstNonZero = integerDigits - firstNonZero + 1;
-    long long exponent = 0;
-    bool hugeExponent = false;
-    if (i < t.size()) {
-        if (t[i] != 'e' && t[i] != 'E') return Reading::NotANumber;
-        ++i;
-        bool negative = false;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-        if (i == t.size()) return Reading::NotANumber;
-        for (; i < t.size(); ++i) {
-            if (t[i] < '0' || t[i] > '9') return Reading::NotANumber;
-            if (exponent > 100000000000LL)
-                hugeExponent = true;
-            else
-                exponent = exponent * 10 + (t[i] - '0');
-        }
-        if (negative) exponent = -exponent;
-    }
-    if (!nonZero) return Reading::Zero;
-    if (hugeExponent) return exponent < 0 ? Reading::Zero : Reading::TooLarge;
-    // The value lies in [10^(magnitude - 1), 10^magnitude).
-    const long long magnitude = firstNonZero + exponent;
+    size_t at = !t.empty() && t[0] == '-' ? 1 : 0;
+    const Mantissa m = ReadMantissa(t, at);
+    if (!m.valid) return Reading::NotANumber;
+    const Exponent e = ReadExponent(t, at);
+    if (!e.valid) return Reading::NotANumber;
+    if (!m.nonZero) return Reading::Zero;
+    if (e.huge) return e.value < 0 ? Reading::Zero : Reading::TooLarge;
+    const long long magnitude = m.magnitude + e.value;
     if (magnitude - 1 >= MAX_OPERAND_EXPONENT) return Reading::TooLarge;
     if (magnitude <= -MAX_OPERAND_EXPONENT) return Reading::Zero;
     return Reading::Number;

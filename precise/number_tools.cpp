@@ -208,58 +208,73 @@ void HalfMod(ZZ& a, const ZZ& n) {
     a >>= 1;
 }
 
+// Selfridge's D: the first of 5, -7, 9, -11, ... with (D/n) = -1; 0 when one of them shares a
+// factor with n.
+long SelfridgeD(const ZZ& n, const Stop& cancel) {
+    long d = 5;
+    for (;;) {
+        const long j = NTL::Jacobi(ZZ(d) % n, n);
+        if (j == -1) return d;
+        if (j == 0 && NTL::abs(ZZ(d)) != n) return 0;
+        d = d > 0 ? -(d + 2) : -(d - 2);
+        cancel.Check();
+    }
+}
+
+// U_k, V_k and Q^k of the Lucas sequence with P = 1 and Q = (1 - D) / 4, modulo n.
+struct LucasTerms {
+    ZZ u{1}, v{1}, qk;
+};
+
+// k -> 2k: U = U V, V = V^2 - 2 Q^k, Q^2k = (Q^k)^2.
+void DoubleIndex(LucasTerms& l, const ZZ& n) {
+    NTL::MulMod(l.u, l.u, l.v, n);
+    NTL::SqrMod(l.v, l.v, n);
+    NTL::SubMod(l.v, l.v, l.qk, n);
+    NTL::SubMod(l.v, l.v, l.qk, n);
+    NTL::SqrMod(l.qk, l.qk, n);
+}
+
+// k -> k + 1: U = (U + V) / 2, V = (D U + V) / 2, Q^(k+1) = Q^k Q.
+void IncrementIndex(LucasTerms& l, long d, const ZZ& q, const ZZ& n) {
+    ZZ t = l.u;
+    NTL::AddMod(l.u, l.u, l.v, n);
+    HalfMod(l.u, n);
+    t *= d;
+    t += l.v;
+    t %= n;
+    HalfMod(t, n);
+    l.v = t;
+    NTL::MulMod(l.qk, l.qk, q, n);
+}
+
 bool StrongLucas(const ZZ& n, const Stop& cancel) {
     if (n < 2) return false;
     if (!NTL::IsOdd(n)) return n == 2;
     // A square has no D with (D/n) = -1; Selfridge's search would never end.
     if (NTL::SqrRoot(n) * NTL::SqrRoot(n) == n) return false;
-    // Selfridge's parameters: the first D of 5, -7, 9, -11, ... with (D/n) = -1; P = 1,
-    // Q = (1 - D) / 4.
-    long d = 5;
-    for (;;) {
-        const ZZ dz = ZZ(d) % n;
-        const long j = NTL::Jacobi(dz, n);
-        if (j == -1) break;
-        if (j == 0 && NTL::abs(ZZ(d)) != n) return false;  // d shares a factor with n
-        d = d > 0 ? -(d + 2) : -(d - 2);
-        cancel.Check();
-    }
-    const long q = (1 - d) / 4;
-    const ZZ qz = ZZ(q) % n;
+    const long d = SelfridgeD(n, cancel);
+    if (d == 0) return false;
+    const ZZ q = ZZ((1 - d) / 4) % n;
     // n + 1 = odd * 2^s; U, V and Q^k over the bits of odd, from the top.
     ZZ odd = n + 1;
     // In one step: n + 1 of a rounded huge display ends in hundreds of thousands of zero bits.
     const long s = NTL::MakeOdd(odd);
-    ZZ u(1), v(1), qk = qz, t;
+    LucasTerms l;
+    l.qk = q;
     for (long bit = NTL::NumBits(odd) - 2; bit >= 0; --bit) {
-        // k -> 2k: U = U V, V = V^2 - 2 Q^k, Q^2k = (Q^k)^2
-        NTL::MulMod(u, u, v, n);
-        NTL::SqrMod(v, v, n);
-        NTL::SubMod(v, v, qk, n);
-        NTL::SubMod(v, v, qk, n);
-        NTL::SqrMod(qk, qk, n);
-        if (NTL::bit(odd, bit)) {
-            // k -> k + 1 (P = 1): U = (U + V) / 2, V = (D U + V) / 2, Q^(k+1) = Q^k Q
-            t = u;
-            NTL::AddMod(u, u, v, n);
-            HalfMod(u, n);
-            t *= d;
-            t += v;
-            t %= n;
-            HalfMod(t, n);
-            v = t;
-            NTL::MulMod(qk, qk, qz, n);
-        }
+        DoubleIndex(l, n);
+        if (NTL::bit(odd, bit)) IncrementIndex(l, d, q, n);
         cancel.Check();  // three modular products per bit: huge n take long over each
     }
-    if (NTL::IsZero(u) || NTL::IsZero(v)) return true;
+    if (NTL::IsZero(l.u) || NTL::IsZero(l.v)) return true;
+    // V_2k = V_k^2 - 2 Q^k
     for (long r = 1; r < s; ++r) {
-        // V_2k = V_k^2 - 2 Q^k
-        NTL::SqrMod(v, v, n);
-        NTL::SubMod(v, v, qk, n);
-        NTL::SubMod(v, v, qk, n);
-        if (NTL::IsZero(v)) return true;
-        NTL::SqrMod(qk, qk, n);
+        NTL::SqrMod(l.v, l.v, n);
+        NTL::SubMod(l.v, l.v, l.qk, n);
+        NTL::SubMod(l.v, l.v, l.qk, n);
+        if (NTL::IsZero(l.v)) return true;
+        NTL::SqrMod(l.qk, l.qk, n);
         cancel.Check();
     }
     return false;
