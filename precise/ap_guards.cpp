@@ -10,6 +10,15 @@ namespace {
 // read back, and building it pushes NTL past its exponent range.
 constexpr double MAX_POWER_EXPONENT_DIGITS = 100;
 
+// log10 |x| for x != 0, from the big float's binary exponent and leading bits.
+double Log10Magnitude(const RR& x) {
+    const NTL::ZZ& mantissa = x.mantissa();
+    const long bits = NTL::NumBits(mantissa);
+    const long dropped = bits > 60 ? bits - 60 : 0;
+    const double top = NTL::to_double(NTL::abs(mantissa) >> dropped);
+    return (std::log2(top) + static_cast<double>(x.exponent() + dropped)) * std::log10(2.0);
+}
+
 // log10 | log10 |x| | for x != 0 and |x| != 1. Near 1, log10 |x| is taken from |x| - 1, so that a
 // base of 1 + 10^-5000 still counts its tiny logarithm.
 double Log10OfLog10(const RR& x) {
@@ -24,14 +33,6 @@ double Log10OfLog10(const RR& x) {
 }
 
 }  // namespace
-
-double Log10Magnitude(const RR& x) {
-    const NTL::ZZ& mantissa = x.mantissa();
-    const long bits = NTL::NumBits(mantissa);
-    const long dropped = bits > 60 ? bits - 60 : 0;
-    const double top = NTL::to_double(NTL::abs(mantissa) >> dropped);
-    return (std::log2(top) + static_cast<double>(x.exponent() + dropped)) * std::log10(2.0);
-}
 
 bool DecimalExponentInReach(const RR& e) {
     return NTL::IsZero(e) || !(Log10Magnitude(e) >= MAX_POWER_EXPONENT_DIGITS);

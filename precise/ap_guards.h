@@ -5,9 +5,6 @@
 
 #include <NTL/RR.h>
 
-// log10 |x| for x != 0, from the big float's binary exponent and leading bits.
-double Log10Magnitude(const NTL::RR& x);
-
 // Whether a power 10^e has a decimal exponent e within reach (|e| below 10^100).
 bool DecimalExponentInReach(const NTL::RR& e);
 // Whether x^y has a decimal exponent y log10|x| within reach (below 10^100).

@@ -165,7 +165,6 @@ const wxString& ApModel::History() const { return engine_->historyText; }
 const wxString& ApModel::Bits() const { return engine_->state.bitsText; }
 const wxString& ApModel::Digits() const { return engine_->state.digitsText; }
 const wxString& ApModel::TimeLabel() const { return engine_->state.timeLabel; }
-uint32_t ApModel::ElapsedMs() const { return engine_->state.elapsedMs; }
 // The engine's bells and those of refused pastes.
 int ApModel::Bells() const { return CalcModel::Bells() + engine_->bells; }
 

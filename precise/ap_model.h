@@ -8,7 +8,6 @@
 
 #include <wx/string.h>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -66,7 +65,6 @@ class ApModel : public CalcModel {
     const wxString& Bits() const;
     const wxString& Digits() const;
     const wxString& TimeLabel() const;
-    uint32_t ElapsedMs() const;
     bool Enabled(int id) const;
 
   private:
