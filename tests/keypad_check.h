@@ -48,11 +48,43 @@ std::string ShownAfter(const std::string& tokens) {
     return shown + std::to_string(model.Bells());
 }
 
+// Keys pressed by their captions, and the display a person expects after them.
+struct CaptionCase {
+    const char* tokens;
+    const char* display;
+};
+
+template <class Model, size_t N>
+void ExpectDisplays(const CaptionCase (&cases)[N]) {
+    for (const CaptionCase& c : cases) {
+        std::istringstream in(c.tokens);
+        std::vector<std::string> tokens;
+        for (std::string token; in >> token;) tokens.push_back(token);
+        Model model;
+        ASSERT_EQ(RunReplay(model, tokens).status, 0) << c.tokens;
+        EXPECT_EQ(model.EntryText().utf8_string(), c.display) << c.tokens;
+    }
+}
+
+// A keyboard key and the button it stands for.
+struct CodeCase {
+    int code;  // wxWidgets key code
+    const char* caption;
+};
+
+// Digits and operators from the numeric keypad (with NumLock on, and the codes some keyboards send
+// for the same keys), Backspace and the two Delete keys.
+inline const CodeCase DECIMAL_KEYPAD_CODES[] = {
+    {8, "←"},   {127, "C"}, {385, "C"}, {324, "0"}, {325, "1"}, {326, "2"}, {327, "3"}, {328, "4"},
+    {329, "5"}, {330, "6"}, {331, "7"}, {332, "8"}, {333, "9"}, {334, "×"}, {387, "×"}, {335, "+"},
+    {388, "+"}, {337, "-"}, {390, "-"}, {338, "."}, {391, "."}, {339, "/"}, {392, "/"}, {370, "="},
+};
+
 // A keyboard key does what the button with that caption does, in the middle of a calculation.
 template <class Model>
-void ExpectCodeActsAsKey(int code, const std::string& caption) {
+void ExpectCodeActsAsKey(const CodeCase& key) {
     const std::string before = "8 + 1 2 . 5 ", after = " 3 =";
-    EXPECT_EQ(ShownAfter<Model>(before + "key:" + std::to_string(code) + after),
-              ShownAfter<Model>(before + caption + after))
-        << code << " as " << caption;
+    EXPECT_EQ(ShownAfter<Model>(before + "key:" + std::to_string(key.code) + after),
+              ShownAfter<Model>(before + key.caption + after))
+        << key.code << " as " << key.caption;
 }

@@ -43,10 +43,7 @@ TEST(ApKeypad, IdsCaptionsAndPlacesAreAsPrinted) { ExpectKeypad(ApModel(), AP_KE
 // Each key by its caption (Ʃ N, whose caption has a blank inside, by its id), with what a person
 // expects to see after it.
 TEST(ApKeypad, EveryKeyDoesWhatItsCaptionSays) {
-    const struct {
-        const char* tokens;
-        const char* display;
-    } cases[] = {
+    const CaptionCase cases[] = {
         {"5 CE", "0"},         {"5 + 2 C =", "0"},   {"1 2 ←", "1"},
         {"5 ±", "-5"},         {"5 M+ C MR", "5"},   {"5 M- C MR", "-5"},
         {"5 M+ MC C MR", "0"}, {"1 lsh 4 =", "16"},  {"1 6 rsh 2 =", "4"},
@@ -66,24 +63,14 @@ TEST(ApKeypad, EveryKeyDoesWhatItsCaptionSays) {
         {"1 2 3 0", "1230"},   {"7 / 2 =", "3.5"},   {"6 × 7 =", "42"},
         {"9 - 4 =", "5"},      {"2 + 2 =", "4"},     {"1 . 5", "1.5"},
     };
-    for (const auto& c : cases) {
-        ApModel model;
-        Drive(model, c.tokens);
-        EXPECT_EQ(model.Display().utf8_string(), c.display) << c.tokens;
-    }
+    ExpectDisplays<ApModel>(cases);
 }
 
 // Digits and operators come from the numeric keypad; Return and Enter are =, Backspace and the
 // Delete keys edit.
 TEST(ApKeypad, KeyboardKeysActAsTheirButtons) {
-    const struct {
-        int code;
-        const char* caption;
-    } keys[] = {{8, "←"},   {13, "="},  {127, "C"}, {385, "C"}, {324, "0"}, {325, "1"}, {326, "2"},
-                {327, "3"}, {328, "4"}, {329, "5"}, {330, "6"}, {331, "7"}, {332, "8"}, {333, "9"},
-                {334, "×"}, {387, "×"}, {335, "+"}, {388, "+"}, {337, "-"}, {390, "-"}, {338, "."},
-                {391, "."}, {339, "/"}, {392, "/"}, {370, "="}};
-    for (const auto& key : keys) ExpectCodeActsAsKey<ApModel>(key.code, key.caption);
+    for (const CodeCase& key : DECIMAL_KEYPAD_CODES) ExpectCodeActsAsKey<ApModel>(key);
+    ExpectCodeActsAsKey<ApModel>({13, "="});
 }
 
 TEST(ApKeys, MenuIdsAreUniqueAndCoverTheBlock) {

@@ -368,10 +368,7 @@ TEST(ScientificKeypad, IdsCaptionsAndPlacesAreAsPrinted) {
 // Each key by its caption (Ʃ N, whose caption has a blank inside, by its id), with what a person
 // expects to see after it.
 TEST(ScientificKeypad, EveryKeyDoesWhatItsCaptionSays) {
-    const struct {
-        const char* tokens;
-        const char* display;
-    } cases[] = {
+    const CaptionCase cases[] = {
         {"5 CE", "0"},
         {"5 + 2 C =", "0"},
         {"1 2 ←", "1"},
@@ -420,24 +417,14 @@ TEST(ScientificKeypad, EveryKeyDoesWhatItsCaptionSays) {
         {"2 + 2 =", "4"},
         {"1 . 5", "1.5"},
     };
-    for (const auto& c : cases) {
-        ScientificModel model;
-        ASSERT_EQ(RunReplay(model, Split(c.tokens)).status, 0) << c.tokens;
-        EXPECT_EQ(model.Display(), c.display) << c.tokens;
-    }
+    ExpectDisplays<ScientificModel>(cases);
 }
 
 // Digits and operators come from the numeric keypad; Return and Enter are =, Backspace and the
 // Delete keys edit.
 TEST(ScientificKeypad, KeyboardKeysActAsTheirButtons) {
-    const struct {
-        int code;
-        const char* caption;
-    } keys[] = {{8, "←"},   {13, "="},  {127, "C"}, {385, "C"}, {324, "0"}, {325, "1"}, {326, "2"},
-                {327, "3"}, {328, "4"}, {329, "5"}, {330, "6"}, {331, "7"}, {332, "8"}, {333, "9"},
-                {334, "×"}, {387, "×"}, {335, "+"}, {388, "+"}, {337, "-"}, {390, "-"}, {338, "."},
-                {391, "."}, {339, "/"}, {392, "/"}, {370, "="}};
-    for (const auto& key : keys) ExpectCodeActsAsKey<ScientificModel>(key.code, key.caption);
+    for (const CodeCase& key : DECIMAL_KEYPAD_CODES) ExpectCodeActsAsKey<ScientificModel>(key);
+    ExpectCodeActsAsKey<ScientificModel>({13, "="});
 }
 
 TEST(ScientificReplay, CaptionsWithInnerBlanksAreOneToken) {

@@ -220,10 +220,7 @@ TEST(StandardKeypad, IdsCaptionsAndPlacesAreAsPrinted) {
 
 // Each key by its caption, with what a person expects to see after it.
 TEST(StandardKeypad, EveryKeyDoesWhatItsCaptionSays) {
-    const struct {
-        const char* tokens;
-        const char* display;
-    } cases[] = {
+    const CaptionCase cases[] = {
         {"5 CE", "0"},
         {"5 + 2 C =", "0"},
         {"1 2 ←", "1"},
@@ -244,23 +241,12 @@ TEST(StandardKeypad, EveryKeyDoesWhatItsCaptionSays) {
         {"2 + 2 =", "4"},
         {"1 . 5", "1.5"},
     };
-    for (const auto& c : cases) {
-        StandardModel model;
-        ASSERT_EQ(RunReplay(model, Split(c.tokens)).status, 0) << c.tokens;
-        EXPECT_EQ(model.Display(), c.display) << c.tokens;
-    }
+    ExpectDisplays<StandardModel>(cases);
 }
 
 // Digits and operators come from the numeric keypad; Backspace and the Delete keys edit.
 TEST(StandardKeypad, KeyboardKeysActAsTheirButtons) {
-    const struct {
-        int code;
-        const char* caption;
-    } keys[] = {{8, "←"},   {127, "C"}, {385, "C"}, {324, "0"}, {325, "1"}, {326, "2"},
-                {327, "3"}, {328, "4"}, {329, "5"}, {330, "6"}, {331, "7"}, {332, "8"},
-                {333, "9"}, {334, "×"}, {387, "×"}, {335, "+"}, {388, "+"}, {337, "-"},
-                {390, "-"}, {338, "."}, {391, "."}, {339, "/"}, {392, "/"}, {370, "="}};
-    for (const auto& key : keys) ExpectCodeActsAsKey<StandardModel>(key.code, key.caption);
+    for (const CodeCase& key : DECIMAL_KEYPAD_CODES) ExpectCodeActsAsKey<StandardModel>(key);
 }
 
 TEST(StandardReplayReport, NamesDisplayExpressionBellsAndDisabledKeys) {
