@@ -39,6 +39,11 @@ bool DecimalEntry::RunEntryKey(KeyAction key) {
 
 bool DecimalEntry::IsBlocked() const { return ::IsBlocked(entry_.display); }
 
+bool DecimalEntry::KeyEnabled(KeyAction key) const {
+    const bool memoryKey = key == KeyAction::MemoryClear || key == KeyAction::MemoryRecall;
+    return entry_.memoryStored || !memoryKey;
+}
+
 void DecimalEntry::EnterDigit(char d) {
     wxString& display = entry_.display;
     if (IsBlocked()) return Beep();

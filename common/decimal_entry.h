@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <vector>
 
 #include "key_action.h"
 
@@ -62,6 +63,17 @@ class DecimalEntry {
 
     bool IsBlocked() const;
     const EntryState& Entry() const { return entry_; }
+
+    // MC and MR act only while something is stored; a click on them otherwise does nothing.
+    bool KeyEnabled(KeyAction key) const;
+    // Ids of the keys of a keypad (rows with `key` and `action`) that are disabled now, ascending.
+    template <class Keys>
+    std::vector<int> DisabledKeyIds(const Keys& keys) const {
+        std::vector<int> ids;
+        for (const ActionKey& key : keys)
+            if (!KeyEnabled(key.action)) ids.push_back(key.key.id);
+        return ids;
+    }
 
   protected:
     explicit DecimalEntry(const EntryRules& rules) : rules_(rules) {}

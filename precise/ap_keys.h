@@ -15,10 +15,6 @@ inline constexpr int AP_BUTTON_COUNT = 64;
 const std::vector<ActionKey>& ApKeys();
 const ActionKey* FindApKey(int id);
 
-// Ids of the keys whose enabled state changes.
-inline constexpr int AP_MEMORY_CLEAR_ID = 1384;
-inline constexpr int AP_MEMORY_RECALL_ID = 1387;
-
 // What each File, Misc and Help item of the shared menu table (calc_menus.h) runs here: a request
 // to the window, or (CalcRequest::None) a number-theory tool of the Misc menu. The constants and
 // units are those of constant_table.h.

@@ -169,14 +169,11 @@ const wxString& ApModel::TimeLabel() const { return engine_->state.timeLabel; }
 int ApModel::Bells() const { return CalcModel::Bells() + engine_->bells; }
 
 bool ApModel::Enabled(int id) const {
-    if (id == AP_MEMORY_CLEAR_ID || id == AP_MEMORY_RECALL_ID) return engine_->Entry().memoryStored;
-    return true;
+    const ActionKey* key = FindApKey(id);
+    return !key || engine_->KeyEnabled(key->action);
 }
 
-std::vector<int> ApModel::DisabledIds() const {
-    if (engine_->Entry().memoryStored) return {};
-    return {AP_MEMORY_CLEAR_ID, AP_MEMORY_RECALL_ID};
-}
+std::vector<int> ApModel::DisabledIds() const { return engine_->DisabledKeyIds(ApKeys()); }
 
 CalcRequest ApModel::TakeRequest() {
     const CalcRequest request = engine_->state.request;

@@ -11,8 +11,7 @@ ScientificModel::ScientificModel()
 
 bool ScientificModel::Press(int id) {
     if (const ActionKey* key = FindScientificKey(id)) {
-        const bool memoryKey = id == SCIENTIFIC_MC_ID || id == SCIENTIFIC_MR_ID;
-        if (!memoryKey || entry_.memoryStored) RunKey(key->action);
+        if (KeyEnabled(key->action)) RunKey(key->action);
         return true;
     }
     if (!MenuCommand(id)) return false;
@@ -74,10 +73,7 @@ void ScientificModel::TakePaste(const wxString& entry) {
     entry_.newEntry = false;
 }
 
-std::vector<int> ScientificModel::DisabledIds() const {
-    if (entry_.memoryStored) return {};
-    return {SCIENTIFIC_MC_ID, SCIENTIFIC_MR_ID};
-}
+std::vector<int> ScientificModel::DisabledIds() const { return DisabledKeyIds(ScientificKeys()); }
 
 // A finished binary operation records its result as the display will show it.
 void ScientificModel::Record(bool binary) {

@@ -8,8 +8,6 @@
 #include "key_action.h"
 
 constexpr int SCIENTIFIC_FIRST_KEY_ID = 1080;
-constexpr int SCIENTIFIC_MC_ID = 1084;
-constexpr int SCIENTIFIC_MR_ID = 1087;
 constexpr int SCIENTIFIC_GRID_ROWS = 14;
 constexpr int SCIENTIFIC_GRID_COLUMNS = 4;
 

@@ -26,9 +26,7 @@ StandardModel::StandardModel() : DoubleEntry(STANDARD_OPERATORS, STANDARD_FUNCTI
 bool StandardModel::Press(int id) {
     const ActionKey* key = FindStandardKey(id);
     if (!key) return false;
-    const bool memoryKey = id == STANDARD_MC_ID || id == STANDARD_MR_ID;
-    if (memoryKey && !entry_.memoryStored) return true;
-    RunKey(key->action);
+    if (KeyEnabled(key->action)) RunKey(key->action);
     return true;
 }
 
@@ -55,7 +53,4 @@ void StandardModel::TakePaste(const wxString& entry) {
     entry_.newEntry = false;
 }
 
-std::vector<int> StandardModel::DisabledIds() const {
-    if (entry_.memoryStored) return {};
-    return {STANDARD_MC_ID, STANDARD_MR_ID};
-}
+std::vector<int> StandardModel::DisabledIds() const { return DisabledKeyIds(STANDARD_KEYS); }
