@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "keypad.h"
 
@@ -87,6 +88,13 @@ struct ActionKey {
     KeySpec key;
     KeyAction action;
 };
+
+// The keypad's keys as the window lays them out.
+inline std::vector<KeySpec> KeySpecsOf(const std::vector<ActionKey>& keys) {
+    std::vector<KeySpec> specs;
+    for (const ActionKey& key : keys) specs.push_back(key.key);
+    return specs;
+}
 
 // The row of `key` in a table of rows that carry their KeyAction as `key`; null when it has none.
 template <class Row, size_t N>

@@ -114,11 +114,7 @@ bool ApModel::ReadsAsNumber(const wxString& text) const {
     return text.length() <= LONGEST_PASTE && ApReadsAsNumber(text);
 }
 
-std::vector<KeySpec> ApModel::Keys() const {
-    std::vector<KeySpec> keys;
-    for (const ActionKey& key : ApKeys()) keys.push_back(key.key);
-    return keys;
-}
+std::vector<KeySpec> ApModel::Keys() const { return KeySpecsOf(ApKeys()); }
 
 CalcReport ApModel::Report() const {
     CalcReport report;

@@ -51,11 +51,7 @@ CalcRequest ScientificModel::TakeRequest() {
     return request;
 }
 
-std::vector<KeySpec> ScientificModel::Keys() const {
-    std::vector<KeySpec> keys;
-    for (const ActionKey& key : ScientificKeys()) keys.push_back(key.key);
-    return keys;
-}
+std::vector<KeySpec> ScientificModel::Keys() const { return KeySpecsOf(ScientificKeys()); }
 
 CalcReport ScientificModel::Report() const {
     CalcReport report;
