@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "convertor_calc.h"
+#include "converter_calc.h"
 #include "display_io.h"
 #include "format.h"
 #include "harness.h"
