@@ -115,69 +115,86 @@ std::vector<Event> Decode(const FuzzCalculator& calculator, const uint8_t* data,
     return events;
 }
 
+namespace {
+
+// Each Encode... appends the bytes of one kind of token and returns false where the token cannot
+// be written that way.
+
+bool EncodeTypedText(std::string& out, const std::string& token) {
+    const bool typed = token.rfind("type:", 0) == 0, pasted = token.rfind("paste:", 0) == 0;
+    if (!typed && !pasted) return false;
+    const std::string text = token.substr(typed ? 5 : 6);
+    if (text.size() > 255) return false;
+    out += static_cast<char>(typed ? TYPE : PASTE);
+    EncodeLiteralText(out, text);
+    return true;
+}
+
+bool EncodeKeyCode(std::string& out, const FuzzCalculator& calculator, const std::string& token) {
+    if (token.rfind("key:", 0) != 0) return false;
+    const std::vector<int>& codes = calculator.keyCodes;
+    const auto at = std::find(codes.begin(), codes.end(), std::atoi(token.c_str() + 4));
+    if (at == codes.end()) return false;
+    out += static_cast<char>(TABLE_KEY);
+    EncodeIndex(out, at - codes.begin(), codes.size());
+    return true;
+}
+
+// A button or menu command, named by "#ID" or by its caption.
+bool EncodePress(std::string& out, const FuzzCalculator& calculator,
+                 const std::vector<KeySpec>& keys, const std::string& token) {
+    int id = 0;
+    if (token[0] == '#') {
+        id = std::atoi(token.c_str() + 1);
+    } else {
+        for (const KeySpec& key : keys)
+            if (TrimmedCaption(key.caption).utf8_string() == token) id = key.id;
+    }
+    if (id == 0) return false;
+    for (const auto& [selector, ids] :
+         {std::pair{KEY, &calculator.keyIds}, std::pair{MENU, &calculator.menuIds}}) {
+        const auto at = std::find(ids->begin(), ids->end(), id);
+        if (at == ids->end()) continue;
+        out += static_cast<char>(selector);
+        EncodeIndex(out, at - ids->begin(), ids->size());
+        return true;
+    }
+    return false;
+}
+
+bool EncodeOption(std::string& out, const FuzzCalculator& calculator, const std::string& token) {
+    const size_t colon = token.find(':');
+    if (colon == std::string::npos) return false;
+    const std::string name = token.substr(0, colon), value = token.substr(colon + 1);
+    size_t option = 0;
+    while (option < calculator.options.size() && name != calculator.options[option].name) ++option;
+    if (option == calculator.options.size() || value.size() > 255) return false;
+    const FuzzOption& choices = calculator.options[option];
+    const auto listed = std::find(choices.values.begin(), choices.values.end(), value);
+    if (listed == choices.values.end() && !choices.anyText) return false;
+    out += static_cast<char>(OPTION);
+    EncodeIndex(out, option, calculator.options.size());
+    if (listed != choices.values.end()) {
+        out += static_cast<char>(0);
+        EncodeIndex(out, listed - choices.values.begin(), choices.values.size());
+    } else {
+        out += static_cast<char>(1);
+        EncodeLiteralText(out, value);
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string EncodeLine(const FuzzCalculator& calculator, const std::string& line) {
     std::istringstream words(line);
     std::string out;
-    const std::unique_ptr<CalcModel> model = calculator.make();
-    const std::vector<KeySpec> keys = model->Keys();
+    const std::vector<KeySpec> keys = calculator.make()->Keys();
     for (std::string token; words >> token;) {
-        const bool typed = token.rfind("type:", 0) == 0, pasted = token.rfind("paste:", 0) == 0;
-        if (typed || pasted) {
-            const std::string text = token.substr(typed ? 5 : 6);
-            if (text.size() > 255) return "";
-            out += static_cast<char>(typed ? TYPE : PASTE);
-            EncodeLiteralText(out, text);
-            continue;
-        }
-        if (token.rfind("key:", 0) == 0) {
-            const int code = std::atoi(token.c_str() + 4);
-            const auto& codes = calculator.keyCodes;
-            const auto at = std::find(codes.begin(), codes.end(), code);
-            if (at == codes.end()) return "";
-            out += static_cast<char>(TABLE_KEY);
-            EncodeIndex(out, at - codes.begin(), codes.size());
-            continue;
-        }
-        int id = 0;
-        if (token[0] == '#') {
-            id = std::atoi(token.c_str() + 1);
-        } else {
-            for (const KeySpec& key : keys)
-                if (TrimmedCaption(key.caption).utf8_string() == token) id = key.id;
-        }
-        const auto& ids = calculator.keyIds;
-        const auto& menus = calculator.menuIds;
-        if (id != 0 && Contains(ids, id)) {
-            out += static_cast<char>(KEY);
-            EncodeIndex(out, std::find(ids.begin(), ids.end(), id) - ids.begin(), ids.size());
-            continue;
-        }
-        if (id != 0 && Contains(menus, id)) {
-            out += static_cast<char>(MENU);
-            EncodeIndex(out, std::find(menus.begin(), menus.end(), id) - menus.begin(),
-                        menus.size());
-            continue;
-        }
-        const size_t colon = token.find(':');
-        if (colon == std::string::npos) return "";
-        const std::string name = token.substr(0, colon), value = token.substr(colon + 1);
-        size_t option = 0;
-        while (option < calculator.options.size() && name != calculator.options[option].name)
-            ++option;
-        if (option == calculator.options.size() || value.size() > 255) return "";
-        const FuzzOption& choices = calculator.options[option];
-        out += static_cast<char>(OPTION);
-        EncodeIndex(out, option, calculator.options.size());
-        const auto listed = std::find(choices.values.begin(), choices.values.end(), value);
-        if (listed != choices.values.end()) {
-            out += static_cast<char>(0);
-            EncodeIndex(out, listed - choices.values.begin(), choices.values.size());
-        } else if (choices.anyText) {
-            out += static_cast<char>(1);
-            EncodeLiteralText(out, value);
-        } else {
-            return "";
-        }
+        const bool written = EncodeTypedText(out, token) || EncodeKeyCode(out, calculator, token) ||
+                             EncodePress(out, calculator, keys, token) ||
+                             EncodeOption(out, calculator, token);
+        if (!written) return "";
     }
     return out;
 }
