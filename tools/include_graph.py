@@ -23,7 +23,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 
 # Layers from the bottom up. Files under tools/, fuzz/, tests/ and bench/ stand above them all.
 WINDOW_PIECES = {"common/calc_frame", "common/life_cycle", "common/about_box",
-                 "history/history_window"}
+                 "common/history_window"}
 CALCULATORS = ("standard", "scientific", "programmer", "converter", "precise")
 TOP = ("tools", "fuzz", "tests", "bench")
 LAYER_NAMES = ["common", "window pieces", "calculator", "app", "top"]
