@@ -119,17 +119,8 @@ WinHome::WinHome(const wxString& title)
 
 void WinHome::OnLaunch(wxCommandEvent& event) {
     Hide();
-    for (int i = 0; i < 5; ++i) {
-        const Launcher& launcher = LAUNCHERS[i];
-        if (launcher.id != event.GetId()) continue;
-        if (!launcher.create) {
-            // That calculator is not part of this build yet: stay on the home window.
-            Show();
-            return;
-        }
-        lastLaunched[i] = launcher.create(launcher.title);
-        lastLaunched[i]->Show();
-    }
+    for (const Launcher& launcher : LAUNCHERS)
+        if (launcher.id == event.GetId()) launcher.create(launcher.title)->Show();
 }
 
 void WinHome::OnLink(wxCommandEvent& event) {
