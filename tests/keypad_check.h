@@ -54,17 +54,28 @@ struct CaptionCase {
     const char* display;
 };
 
+template <class Model>
+void ExpectDisplay(const CaptionCase& c) {
+    std::istringstream in(c.tokens);
+    std::vector<std::string> tokens;
+    for (std::string token; in >> token;) tokens.push_back(token);
+    Model model;
+    ASSERT_EQ(RunReplay(model, tokens).status, 0) << c.tokens;
+    EXPECT_EQ(model.EntryText().utf8_string(), c.display) << c.tokens;
+}
+
 template <class Model, size_t N>
 void ExpectDisplays(const CaptionCase (&cases)[N]) {
-    for (const CaptionCase& c : cases) {
-        std::istringstream in(c.tokens);
-        std::vector<std::string> tokens;
-        for (std::string token; in >> token;) tokens.push_back(token);
-        Model model;
-        ASSERT_EQ(RunReplay(model, tokens).status, 0) << c.tokens;
-        EXPECT_EQ(model.EntryText().utf8_string(), c.display) << c.tokens;
-    }
+    for (const CaptionCase& c : cases) ExpectDisplay<Model>(c);
 }
+
+// The keys the standard, scientific and arbitrary-precision keypads share, by their captions,
+// with the same display after them in the three.
+inline const CaptionCase DECIMAL_KEY_CASES[] = {
+    {"5 CE", "0"},         {"5 + 2 C =", "0"}, {"1 2 ←", "1"},      {"5 ±", "-5"},
+    {"5 M+ MC C MR", "0"}, {"9 √", "3"},       {"3 x²", "9"},       {"7 Mod 3 =", "1"},
+    {"7 8 9", "789"},      {"4 5 6", "456"},   {"1 2 3 0", "1230"}, {"6 × 7 =", "42"},
+    {"9 - 4 =", "5"},      {"2 + 2 =", "4"},   {"1 . 5", "1.5"}};
 
 // A keyboard key and the button it stands for.
 struct CodeCase {

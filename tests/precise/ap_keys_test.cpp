@@ -40,29 +40,22 @@ const PrintedKey AP_KEYPAD[] = {
 
 TEST(ApKeypad, IdsCaptionsAndPlacesAreAsPrinted) { ExpectKeypad(ApModel(), AP_KEYPAD); }
 
-// Each key by its caption (Ʃ N, whose caption has a blank inside, by its id), with what a person
-// expects to see after it.
+// Each key by its caption (those the three decimal keypads share first) (Ʃ N, whose caption has a
+// blank inside, by its id), with what a person expects to see after it.
 TEST(ApKeypad, EveryKeyDoesWhatItsCaptionSays) {
     const CaptionCase cases[] = {
-        {"5 CE", "0"},         {"5 + 2 C =", "0"},   {"1 2 ←", "1"},
-        {"5 ±", "-5"},         {"5 M+ C MR", "5"},   {"5 M- C MR", "-5"},
-        {"5 M+ MC C MR", "0"}, {"1 lsh 4 =", "16"},  {"1 6 rsh 2 =", "4"},
-        {"5 rol", "10"},       {"5 ror", "2"},       {"6 AND 3 =", "2"},
-        {"6 OR 3 =", "7"},     {"5 NOT", "-6"},      {"6 XOR 3 =", "5"},
-        {"0 sin", "0"},        {"0 cos", "1"},       {"0 tan", "0"},
-        {"π r2d", "180"},      {"1 sinˉ¹ sin", "1"}, {"1 cosˉ¹", "0"},
-        {"0 tanˉ¹", "0"},      {"π/2 sin", "1"},     {"0 sinh", "0"},
-        {"0 cosh", "1"},       {"0 tanh", "0"},      {"1 8 0 d2r r2d", "180"},
-        {"0 sinhˉ¹", "0"},     {"1 coshˉ¹", "0"},    {"0 tanhˉ¹", "0"},
-        {"4 N!", "24"},        {"5 ᶰCᵣ 2 =", "10"},  {"5 ᶰPᵣ 2 =", "20"},
-        {"4 #1415", "10"},     {"3 10ˣ", "1e3"},     {"0 eˣ", "1"},
-        {"1 0 0 log", "2"},    {"1 ln", "0"},        {"2 7 ʸ√x 3 =", "3"},
-        {"2 x³", "8"},         {"2 xʸ 3 =", "8"},    {"7 Mod 3 =", "1"},
-        {"9 √", "3"},          {"3 x²", "9"},        {"4 1⁄x", "0.25"},
-        {"5 #1427", "5"},      {"7 8 9", "789"},     {"4 5 6", "456"},
-        {"1 2 3 0", "1230"},   {"7 / 2 =", "3.5"},   {"6 × 7 =", "42"},
-        {"9 - 4 =", "5"},      {"2 + 2 =", "4"},     {"1 . 5", "1.5"},
+        {"5 M+ C MR", "5"}, {"5 M- C MR", "-5"},      {"1 lsh 4 =", "16"},  {"1 6 rsh 2 =", "4"},
+        {"5 rol", "10"},    {"5 ror", "2"},           {"6 AND 3 =", "2"},   {"6 OR 3 =", "7"},
+        {"5 NOT", "-6"},    {"6 XOR 3 =", "5"},       {"0 sin", "0"},       {"0 cos", "1"},
+        {"0 tan", "0"},     {"π r2d", "180"},         {"1 sinˉ¹ sin", "1"}, {"1 cosˉ¹", "0"},
+        {"0 tanˉ¹", "0"},   {"π/2 sin", "1"},         {"0 sinh", "0"},      {"0 cosh", "1"},
+        {"0 tanh", "0"},    {"1 8 0 d2r r2d", "180"}, {"0 sinhˉ¹", "0"},    {"1 coshˉ¹", "0"},
+        {"0 tanhˉ¹", "0"},  {"4 N!", "24"},           {"5 ᶰCᵣ 2 =", "10"},  {"5 ᶰPᵣ 2 =", "20"},
+        {"4 #1415", "10"},  {"3 10ˣ", "1e3"},         {"0 eˣ", "1"},        {"1 0 0 log", "2"},
+        {"1 ln", "0"},      {"2 7 ʸ√x 3 =", "3"},     {"2 x³", "8"},        {"2 xʸ 3 =", "8"},
+        {"4 1⁄x", "0.25"},  {"5 #1427", "5"},         {"7 / 2 =", "3.5"},
     };
+    ExpectDisplays<ApModel>(DECIMAL_KEY_CASES);
     ExpectDisplays<ApModel>(cases);
 }
 

@@ -365,17 +365,12 @@ TEST(ScientificKeypad, IdsCaptionsAndPlacesAreAsPrinted) {
     ExpectKeypad(ScientificModel(), SCIENTIFIC_KEYPAD);
 }
 
-// Each key by its caption (Ʃ N, whose caption has a blank inside, by its id), with what a person
-// expects to see after it.
+// Each key by its caption (those the three decimal keypads share first) (Ʃ N, whose caption has a
+// blank inside, by its id), with what a person expects to see after it.
 TEST(ScientificKeypad, EveryKeyDoesWhatItsCaptionSays) {
     const CaptionCase cases[] = {
-        {"5 CE", "0"},
-        {"5 + 2 C =", "0"},
-        {"1 2 ←", "1"},
-        {"5 ±", "-5"},
         {"5 M+ C MR", "5.000000"},
         {"5 M- C MR", "-5.000000"},
-        {"5 M+ MC C MR", "0"},
         {"0 sin", "0"},
         {"0 cos", "1"},
         {"0 tan", "0"},
@@ -403,20 +398,11 @@ TEST(ScientificKeypad, EveryKeyDoesWhatItsCaptionSays) {
         {"2 7 ʸ√x 3 =", "3"},
         {"2 x³", "8"},
         {"2 xʸ 3 =", "8"},
-        {"7 Mod 3 =", "1"},
-        {"9 √", "3"},
-        {"3 x²", "9"},
         {"4 1⁄x", "0.2500000000"},
         {"5 #1119", "5"},
-        {"7 8 9", "789"},
-        {"4 5 6", "456"},
-        {"1 2 3 0", "1230"},
         {"7 / 2 =", "3.5000000000"},
-        {"6 × 7 =", "42"},
-        {"9 - 4 =", "5"},
-        {"2 + 2 =", "4"},
-        {"1 . 5", "1.5"},
     };
+    ExpectDisplays<ScientificModel>(DECIMAL_KEY_CASES);
     ExpectDisplays<ScientificModel>(cases);
 }
 

@@ -218,29 +218,16 @@ TEST(StandardKeypad, IdsCaptionsAndPlacesAreAsPrinted) {
     ExpectKeypad(StandardModel(), STANDARD_KEYPAD);
 }
 
-// Each key by its caption, with what a person expects to see after it.
+// Each key by its caption (those the three decimal keypads share first), with what a person expects
+// to see after it.
 TEST(StandardKeypad, EveryKeyDoesWhatItsCaptionSays) {
     const CaptionCase cases[] = {
-        {"5 CE", "0"},
-        {"5 + 2 C =", "0"},
-        {"1 2 ←", "1"},
-        {"5 ±", "-5"},
         {"5 M+ C MR", "5.000000"},
         {"5 M- C MR", "-5.000000"},
-        {"5 M+ MC C MR", "0"},
-        {"9 √", "3"},
-        {"3 x²", "9"},
         {"4 1⁄x", "0.2500000000"},
-        {"7 Mod 3 =", "1"},
-        {"7 8 9", "789"},
-        {"4 5 6", "456"},
-        {"1 2 3 0", "1230"},
         {"7 / 2 =", "3.5000000000"},
-        {"6 × 7 =", "42"},
-        {"9 - 4 =", "5"},
-        {"2 + 2 =", "4"},
-        {"1 . 5", "1.5"},
     };
+    ExpectDisplays<StandardModel>(DECIMAL_KEY_CASES);
     ExpectDisplays<StandardModel>(cases);
 }
 
