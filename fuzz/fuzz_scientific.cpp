@@ -1,6 +1,7 @@
 // Fuzz target: the scientific calculator's model, every button, key and menu command of its
 // tables (constants and units included) and any typed or pasted text.
 #include "constant_table.h"
+#include "error_texts.h"
 #include "function_keypad.h"
 #include "fuzz_driver.h"
 #include "scientific_model.h"
@@ -9,9 +10,8 @@
 namespace {
 
 bool ShownTextValid(const std::string&, const std::string& text) {
-    return text == "ERROR: CANT DIVIDE BY 0" || text == "ERROR: UNDEFINED" ||
-           text == "ERROR: OVERFLOW" || text == "ERROR: INVALID INPUT" || IsDecimalText(text) ||
-           IsFactorList(text);
+    return text == ERROR_DIVIDE_BY_ZERO || text == ERROR_UNDEFINED || text == ERROR_OVERFLOW ||
+           text == ERROR_INVALID_INPUT || IsDecimalText(text) || IsFactorList(text);
 }
 
 const FuzzCalculator& Calculator() {

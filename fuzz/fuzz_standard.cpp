@@ -1,5 +1,6 @@
 // Fuzz target: the standard calculator's model, every button and key of its table and any typed
 // or pasted text.
+#include "error_texts.h"
 #include "fuzz_driver.h"
 #include "standard_keys.h"
 #include "standard_model.h"
@@ -7,8 +8,8 @@
 namespace {
 
 bool ShownTextValid(const std::string&, const std::string& text) {
-    return text == "ERROR: CANT DIVIDE BY 0" || text == "ERROR: UNDEFINED" ||
-           text == "ERROR: INVALID INPUT" || IsDecimalText(text);
+    return text == ERROR_DIVIDE_BY_ZERO || text == ERROR_UNDEFINED || text == ERROR_INVALID_INPUT ||
+           IsDecimalText(text);
 }
 
 const FuzzCalculator& Calculator() {
