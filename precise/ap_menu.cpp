@@ -32,8 +32,10 @@ void ApEngine::MenuCommand(int id) {
     if (const ApMenuItem* item = FindApMenuItem(id)) {
         // Saving, the history, Exit and About leave the display alone, so a shown result that
         // cannot be computed with can still be saved.
-        state.request = item->request;
-        if (item->request == CalcRequest::None) RunTool(id);
+        if (item->request == CalcRequest::None)
+            RunTool(id);
+        else
+            state.request = item->request;
     } else if (const ConstantItem* constant = FindConstant(id)) {
         ShowFloat(ConstantValue(*constant));
     } else if (const UnitItem* unit = FindUnit(id)) {
