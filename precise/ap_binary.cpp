@@ -59,14 +59,15 @@ void ApEngine::Evaluate() {
         ShowExpression(Text(FloatText(state.operand)) + " / " + "0");
         return;
     }
-    state.resultText = BinaryResult(x);
-    if (Contains(state.resultText, "ERROR")) state.display = state.resultText;
+    // The expression first, so a window can show what a long operation is computing.
     wxString a = Text(FloatText(state.operand)), b = Text(FloatText(x));
     if (IntegerOperands(state.pendingOp)) {
         a = IntegerPart(a);
         b = IntegerPart(b);
     }
     ShowExpression(a + kSymbols[state.pendingOp] + b);
+    state.resultText = BinaryResult(x);
+    if (Contains(state.resultText, "ERROR")) state.display = state.resultText;
     AppendHistory(true);
 }
 

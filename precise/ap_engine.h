@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "ap_keys.h"
@@ -23,6 +24,8 @@ class ApEngine {
     // Bells asked for since the window opened; never rolled back, so the window's count of bells
     // already rung stays below it.
     int bells = 0;
+    // Told each new expression line on the thread that runs the event, before the work it names.
+    std::function<void(const wxString&)> expressionShown;
 
     // The operation of a button or keyboard key (ap_entry.cpp).
     void RunAction(ApAction action, int arg);
@@ -54,7 +57,10 @@ class ApEngine {
     void ShowFloat(const NTL::RR& v);
     void ShowInteger(const NTL::ZZ& n);
     void ShowError(const wxString& text) { state.display = text; }
-    void ShowExpression(const wxString& text) { state.expression = text; }
+    void ShowExpression(const wxString& text) {
+        state.expression = text;
+        if (expressionShown) expressionShown(text);
+    }
     bool ShowCall(const wxString& name, bool wholeArgument);
     void ShowName(const wxString& name, bool withParens);
     void AppendHistory(bool fromResult);

@@ -22,9 +22,14 @@ class BaseCalc : public CalcFrame {
     void ShowModelTexts() override;
     // The labels too: each shrinks or wraps to stay inside the window.
     void FitTexts() override;
+    // Moves each label beside its choice of the selector.
+    void LineUpLabels();
 
     ProgrammerModel model_;
     int labelPoints_ = 0;  // the labels' designed size
+    wxBoxSizer* labelColumn_ = nullptr;
+    wxSizerItem* labelGaps_[NUMBER_BASE_COUNT] = {};  // the space above each label
+    int gapHeights_[NUMBER_BASE_COUNT] = {};          // and its height
 };
 
 // What the home window's Programmer launcher creates (not shown yet).
