@@ -162,6 +162,7 @@ void CalcFrame::AddKeypad(wxSizer* column, int points, int border, wxFontWeight 
             FitCaption(button, points, MIN_KEY_POINTS);
             event.Skip();
         });
+    keypadGrid_ = keypad.grid;
     column->Add(keypad.grid, 1, wxEXPAND | wxALL, border);
 }
 
@@ -194,8 +195,10 @@ void CalcFrame::KeepFitted(wxTextCtrl* field, int points) {
     });
     // GTK gives the field its new text area only after the size event.
     field->Bind(wxEVT_SIZE, [this, field, points](wxSizeEvent& event) {
-        CallAfter([this, field, points] {
-            FitField(field, points);
+        // GTK may not have given the field its new width yet: fit to the size of the event.
+        const int width = event.GetSize().x - TextChromeWidth(field);
+        CallAfter([this, field, points, width] {
+            FitField(field, points, width);
             KeepTallEnough(field, points);
         });
         event.Skip();

@@ -58,6 +58,8 @@ class CalcFrame : public wxFrame {
     // `column` with `border` pixels around the grid.
     void AddKeypad(wxSizer* column, int points, int border = 5,
                    wxFontWeight weight = wxFONTWEIGHT_BOLD);
+    // The keypad's grid, once added.
+    wxSizer* KeypadGrid() const { return keypadGrid_; }
     // The File, Constants, Units, Misc and Help menus; the arbitrary-precision calculator's
     // window also gets its two own Misc items.
     void AddCalcMenuBar(bool preciseItems);
@@ -115,6 +117,7 @@ class CalcFrame : public wxFrame {
     int iconKind_;
     int bellsRung_ = 0;
     int openMenus_ = 0;
+    wxSizer* keypadGrid_ = nullptr;
     std::vector<std::pair<wxTextCtrl*, int>> fitted_;  // field and its designed size
     bool lookFinished_ = false;
 

@@ -61,9 +61,17 @@ int FittingPoints(const wxWindow* window, const wxString& text, const wxFont& fo
     return smallest;
 }
 
-void FitField(wxTextCtrl* field, int largest) {
+int TextChromeWidth(wxTextCtrl* field) {
+    GtkWidget* widget = static_cast<GtkWidget*>(field->GetHandle());
+    if (widget && gtk_widget_get_realized(widget))
+        return gtk_widget_get_allocated_width(widget) - TextAreaOf(field).x;
+    return field->GetClientSize().x - TextAreaOf(field).x;
+}
+
+void FitField(wxTextCtrl* field, int largest, int width) {
     // The height a text field was designed for holds its largest size; only the width decides.
-    const wxSize area = TextAreaOf(field);
+    wxSize area = TextAreaOf(field);
+    if (width > 0) area.x = width;
     const int points = FittingPoints(field, field->GetValue(), field->GetFont(), largest,
                                      MIN_TEXT_POINTS, wxSize(area.x, INT_MAX));
     if (field->GetFont().GetPointSize() != points)
@@ -92,7 +100,9 @@ bool HoldTextHeight(wxTextCtrl* field, int points) {
     if (room < 0) return false;
     const int needed = ExtentOf(field, "0", WithPoints(field->GetFont(), points)).y;
     const int missing = needed - room;
-    const int height = field->GetSize().y + missing;
+    // From the height GTK gave the field, which is what the room was measured in.
+    const int height =
+        gtk_widget_get_allocated_height(static_cast<GtkWidget*>(field->GetHandle())) + missing;
     // Asked for already: the field gets its height at the next layout.
     if (missing <= 0 || field->GetMinSize().y >= height) return false;
     field->SetMinSize(wxSize(field->GetMinSize().x, height));

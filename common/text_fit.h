@@ -21,7 +21,11 @@ int FittingPoints(const wxWindow* window, const wxString& text, const wxFont& fo
 
 // Keeps a text field's text fitted: called whenever its text or size changes, it sets the font
 // size at which the whole text fits, between `largest` and MIN_TEXT_POINTS.
-void FitField(wxTextCtrl* field, int largest);
+// `width` is the text area's width when known better than GTK knows it now (a new size not yet
+// given to the field).
+void FitField(wxTextCtrl* field, int largest, int width = -1);
+// What a field takes of its width besides its text area: padding, border, icons.
+int TextChromeWidth(wxTextCtrl* field);
 // The height inside a field's padding and border, where its text goes; -1 before it is on screen.
 int ContentHeightOf(wxTextCtrl* field);
 // Makes a single-line field at least as tall as its text at `points` needs, once it is on screen;

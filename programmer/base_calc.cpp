@@ -17,6 +17,8 @@ const long TYPING_LIMIT = 14;
 // The window's margin around its parts, and the room between the selector and its labels.
 const int MARGIN = 5;
 const int LABEL_INDENT = 10;
+// The longest value that cannot wrap: 64 bits in octal, which has no groups.
+const char* const LONGEST_RUN = "1777777777777777777777";
 
 }  // namespace
 
@@ -103,6 +105,19 @@ void BaseCalc::LineUpLabels() {
     if (moved) Layout();
     // Labels wrapped at a narrow width make the row taller: the keys keep their least size.
     if (GetMinClientSize() != LeastClientSize()) SetMinClientSize(LeastClientSize());
+}
+
+wxSize BaseCalc::LeastClientSize() const {
+    wxSize least = CalcFrame::LeastClientSize();
+    wxFont smallest = radixLabels[0]->GetFont();
+    smallest.SetPointSize(std::min(labelPoints_, MIN_TEXT_POINTS));
+    int longestRun = 0;
+    GetTextExtent(LONGEST_RUN, &longestRun, nullptr, nullptr, nullptr, &smallest);
+    least.x = std::max({display->GetMinSize().x, expressionLine->GetMinSize().x,
+                        KeypadGrid()->GetMinSize().x,
+                        baseSelector->GetBestSize().x + LABEL_INDENT + longestRun}) +
+              2 * MARGIN;
+    return least;
 }
 
 void BaseCalc::OnBaseSelected(wxCommandEvent& event) {

@@ -24,6 +24,9 @@ class BaseCalc : public CalcFrame {
     void FitTexts() override;
     // Moves each label beside its choice of the selector.
     void LineUpLabels();
+    // The values wrap to whatever width the window has, so the keys and the selector with the
+    // longest unbroken value beside it set the least width, not the values as wrapped now.
+    wxSize LeastClientSize() const override;
 
     ProgrammerModel model_;
     int labelPoints_ = 0;  // the labels' designed size
