@@ -283,11 +283,81 @@ TEST(ProgrammerAlignment, ValuesBesideTheirChoices) {
     Pump(50);
 }
 
+// The picture's outermost opaque pixels, left, right, top and bottom, are on the screen: nothing
+// of it is covered by the button's border or cut by its size.
+void ExpectEdgesShown(const wxImage& shot, wxTopLevelWindow* window, wxBitmapButton* button) {
+    const wxImage picture = button->GetBitmapLabel().ConvertToImage();
+    ASSERT_TRUE(picture.IsOk() && picture.HasAlpha());
+    const wxRect area = PictureArea(button);
+    const wxPoint origin =
+        button->GetScreenPosition() - window->ClientToScreen(wxPoint(0, 0)) + area.GetPosition() +
+        wxPoint((area.width - picture.GetWidth()) / 2, (area.height - picture.GetHeight()) / 2);
+    wxPoint edges[4] = {wxPoint(INT_MAX, 0), wxPoint(-1, 0), wxPoint(0, INT_MAX), wxPoint(0, -1)};
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x) {
+            if (picture.GetAlpha(x, y) != 255) continue;
+            if (x < edges[0].x) edges[0] = wxPoint(x, y);
+            if (x > edges[1].x) edges[1] = wxPoint(x, y);
+            if (y < edges[2].y) edges[2] = wxPoint(x, y);
+            if (y > edges[3].y) edges[3] = wxPoint(x, y);
+        }
+    for (const wxPoint& edge : edges) {
+        const wxPoint at = origin + edge;
+        ASSERT_TRUE(wxRect(shot.GetSize()).Contains(at)) << button->GetId();
+        const int difference =
+            std::abs(shot.GetRed(at.x, at.y) - picture.GetRed(edge.x, edge.y)) +
+            std::abs(shot.GetGreen(at.x, at.y) - picture.GetGreen(edge.x, edge.y)) +
+            std::abs(shot.GetBlue(at.x, at.y) - picture.GetBlue(edge.x, edge.y));
+        EXPECT_LE(difference, 60) << "picture " << button->GetId() << " at " << edge.x << ", "
+                                  << edge.y;
+    }
+}
+
+void ExpectPictureEdgesShown(wxTopLevelWindow* window) {
+    // On a screen of higher density the capture is scaled down and single pixels blur.
+    if (std::getenv("GDK_SCALE")) return;
+    const wxImage shot = CaptureWindow(window);
+    ASSERT_TRUE(shot.IsOk());
+    std::function<void(wxWindow*)> visit = [&](wxWindow* parent) {
+        for (wxWindow* child : parent->GetChildren()) {
+            if (auto* button = dynamic_cast<wxBitmapButton*>(child))
+                ExpectEdgesShown(shot, window, button);
+            visit(child);
+        }
+    };
+    visit(window);
+}
+
+// The converter's numbers start a few pixels in from their fields' left edges, not flush.
+TEST(ConverterFit, NumbersKeepClearOfTheFieldsLeftEdges) {
+    auto* calc = new ConvertorCalc("Convertor Calculator");
+    ShowAndSettle(calc);
+    EnsureNumLock();
+    PressKey(WXK_NUMPAD8);
+    const wxImage shot = CaptureWindow(calc);
+    for (wxTextCtrl* field : {calc->upperField, calc->lowerField}) {
+        const wxRect rect = field->GetRect();
+        const wxColour background = MostCommonColour(shot, rect);
+        int left = rect.GetRight();
+        for (int y = rect.GetTop(); y <= rect.GetBottom(); ++y)
+            for (int x = rect.GetLeft(); x <= rect.GetRight(); ++x) {
+                const wxColour colour(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y));
+                if (ContrastRatio(colour, background) >= 3) left = std::min(left, x);
+            }
+        EXPECT_GE(left - rect.GetLeft(), 4) << field->GetValue();
+        std::cout << "[pad] converter field \"" << field->GetValue() << "\" starts "
+                  << left - rect.GetLeft() << " px in at " << Scale() << std::endl;
+    }
+    calc->Destroy();
+    Pump(50);
+}
+
 TEST(HomeFit, EveryPictureAndCaptionWhole) {
     auto* home = new WinHome("NUMARIX");
     ShowAndSettle(home);
     MaybeScreenshot("fit-home");
     MeasureWindow("home", home);
+    ExpectPictureEdgesShown(home);
     home->Destroy();
     Pump(50);
 }

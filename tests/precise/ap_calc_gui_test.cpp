@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 
 #include <initializer_list>
+#include <iostream>
 
 #include "ap_calc.h"
 #include "display_io.h"
@@ -97,6 +98,9 @@ TEST_F(ApWindowTest, OpensReadyForTheKeypad) {
     EXPECT_EQ(calc->bitsField->GetValue(), "350");
     EXPECT_EQ(calc->digitsField->GetValue(), "100");
     EXPECT_EQ(calc->timeLabel->GetLabel(), "0 msec");
+    // Each precision field says what it holds.
+    EXPECT_TRUE(calc->bitsField->GetToolTipText().Contains("bits"));
+    EXPECT_TRUE(calc->digitsField->GetToolTipText().Contains("igits"));
     EXPECT_FALSE(calc->cancelButton->IsShown());
     ASSERT_EQ(calc->buttons.size(), 64u);
     EXPECT_FALSE(Button(1384)->IsEnabled());  // MC
@@ -114,6 +118,13 @@ TEST_F(ApWindowTest, OpensReadyForTheKeypad) {
     EXPECT_GT(Button(1443)->GetPosition().y, Button(1439)->GetPosition().y);
     EXPECT_GT(Button(1380)->GetPosition().x, calc->display->GetRect().GetRight());
     EXPECT_GT(calc->display->GetSize().x, 200);
+    // The display's column takes about three quarters of the width; the keys' least width, their
+    // captions at the smallest size, holds the rest a little above a quarter.
+    const double share =
+        static_cast<double>(Button(1380)->GetPosition().x) / calc->GetClientSize().x;
+    std::cout << "[share] display column " << share << " of the width, keys "
+              << Button(1380)->GetSize().x << " px wide" << std::endl;
+    EXPECT_GE(share, 0.70);
     EXPECT_NEAR(calc->display->GetSize().y, 5 * calc->expressionLine->GetSize().y, 12);
     wxMenuBar* bar = calc->GetMenuBar();
     ASSERT_NE(bar, nullptr);
