@@ -20,6 +20,7 @@
 #include "convertor_calc.h"
 #include "harness.h"
 #include "home_window.h"
+#include "keypad_gui.h"
 #include "scientific_calc.h"
 #include "standard_calc.h"
 #include "text_fit.h"
@@ -326,6 +327,34 @@ void ExpectPictureEdgesShown(wxTopLevelWindow* window) {
         }
     };
     visit(window);
+}
+
+// A keypad is laid out from its keys' rows and columns, whatever order the table lists them in;
+// a cell no key names stays empty.
+TEST(KeypadLayout, KeysGoToTheirOwnCells) {
+    const KeySpec keys[] = {
+        {1, "A", 0, 0, KeyColour::Digit, "a"},
+        {2, "B", 1, 0, KeyColour::Digit, "b"},
+        {3, "C", 0, 1, KeyColour::Digit, "c"},
+        {4, "D", 1, 2, KeyColour::Digit, "d"},
+    };
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Keypad", wxDefaultPosition, wxSize(300, 200));
+    Keypad keypad = BuildKeypad(frame, keys, 4, frame->GetFont());
+    frame->SetSizer(keypad.grid);
+    ShowAndSettle(frame);
+    ASSERT_EQ(keypad.buttons.size(), 4u);
+    EXPECT_EQ(keypad.grid->GetRows(), 2);
+    EXPECT_EQ(keypad.grid->GetCols(), 3);
+    const wxPoint a = keypad.buttons[0]->GetPosition(), b = keypad.buttons[1]->GetPosition(),
+                  c = keypad.buttons[2]->GetPosition(), d = keypad.buttons[3]->GetPosition();
+    EXPECT_EQ(a.x, b.x);  // one column
+    EXPECT_GT(b.y, a.y);  // B below A
+    EXPECT_EQ(c.y, a.y);  // C beside A
+    EXPECT_GT(c.x, a.x);
+    EXPECT_EQ(d.y, b.y);  // D in the last cell of the second row
+    EXPECT_GT(d.x, c.x);
+    frame->Destroy();
+    Pump(50);
 }
 
 // The converter's numbers start a few pixels in from their fields' left edges, not flush.
