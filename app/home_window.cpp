@@ -13,6 +13,7 @@
 #include "launchers.h"
 #include "life_cycle.h"
 #include "platform.h"
+#include "text_fit.h"
 
 namespace {
 
@@ -62,13 +63,16 @@ WinHome::WinHome(const wxString& title)
                                         wxTAB_TRAVERSAL | wxBORDER_NONE);
         // A missing picture leaves the button empty, silently.
         launcherPictures_[i] = LoadPicture(launcher.imageName, LAUNCHER_PICTURE);
+        // As large as the picture with the button's border and padding around it, so the
+        // border never covers the picture's edges.
         auto* button = new wxBitmapButton(launcherPanels[i], launcher.id, launcherPictures_[i],
-                                          wxDefaultPosition, wxSize(100, 100), wxBU_AUTODRAW);
+                                          wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW);
+        button->SetMinSize(button->GetBestSize());
         // A picture alone says nothing to a screen reader: the button is named after its window.
         SetAccessibleName(button, launcher.title);
         auto* label = new wxStaticText(launcherPanels[i], wxID_ANY, launcher.caption);
         auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(button, 4);
+        column->Add(button, 4, wxALIGN_CENTER_HORIZONTAL);
         column->Add(label, 1, wxALIGN_CENTER_HORIZONTAL);
         launcherPanels[i]->SetSizer(column);
     }
@@ -79,6 +83,8 @@ WinHome::WinHome(const wxString& title)
         linkPictures_[i] = LoadPicture(LINKS[i].picture, LINKS[i].size);
         linkButtons[i] = new wxBitmapButton(mainPanel, LINKS[i].id, linkPictures_[i],
                                             wxDefaultPosition, LINKS[i].size, wxBORDER_NONE);
+        // The picture is the whole button: the theme's padding would cut its edges.
+        MakeBare(linkButtons[i]);
         linkButtons[i]->SetCursor(wxCursor(wxCURSOR_HAND));
         SetAccessibleName(linkButtons[i], LINKS[i].name);
         linkButtons[i]->SetToolTip(LINKS[i].name);

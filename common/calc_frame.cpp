@@ -78,7 +78,7 @@ wxEND_EVENT_TABLE()
 
 CalcFrame::CalcFrame(const wxString& title, int iconKind, CalcModel& calcModel, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE),
-      model(calcModel),
+      calcModel_(calcModel),
       iconKind_(iconKind) {
     SetFrameIcon(this, iconKind);
     SetBackgroundColour(BACKGROUND);
@@ -95,7 +95,7 @@ CalcFrame::CalcFrame(const wxString& title, int iconKind, CalcModel& calcModel, 
     });
 }
 
-CalcReport CalcFrame::Report() const { return model.Report(); }
+CalcReport CalcFrame::Report() const { return calcModel_.Report(); }
 
 void CalcFrame::AddCalcLines(wxSizer* column, LinesStyle lines) {
     // Pasting from the field's own context menu follows the model's rule as Ctrl+V does.
@@ -151,19 +151,19 @@ void CalcFrame::AddCalcLines(wxSizer* column, LinesStyle lines) {
     column->Add(display, 0, wxEXPAND | wxALL, 5);
 }
 
-void CalcFrame::AddKeypad(wxSizer* column, int rows, int columns, int points, int border,
-                          wxFontWeight weight) {
-    const std::vector<KeySpec> keys = model.Keys();
-    auto* grid = new wxGridSizer(rows, columns, 0, 0);
-    buttons = BuildKeypad(this, grid, keys.data(), keys.size(),
-                          wxFont(points, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, weight));
+void CalcFrame::AddKeypad(wxSizer* column, int points, int border, wxFontWeight weight) {
+    const std::vector<KeySpec> keys = calcModel_.Keys();
+    Keypad keypad = BuildKeypad(this, keys.data(), keys.size(),
+                                wxFont(points, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, weight));
+    buttons = std::move(keypad.buttons);
     Bind(wxEVT_BUTTON, &CalcFrame::OnButton, this, keys.front().id, keys.back().id);
     for (wxButton* button : buttons)
         button->Bind(wxEVT_SIZE, [button, points](wxSizeEvent& event) {
             FitCaption(button, points, MIN_KEY_POINTS);
             event.Skip();
         });
-    column->Add(grid, 1, wxEXPAND | wxALL, border);
+    keypadGrid_ = keypad.grid;
+    column->Add(keypad.grid, 1, wxEXPAND | wxALL, border);
 }
 
 void CalcFrame::AddCalcMenuBar(bool preciseItems) {
@@ -195,9 +195,22 @@ void CalcFrame::KeepFitted(wxTextCtrl* field, int points) {
     });
     // GTK gives the field its new text area only after the size event.
     field->Bind(wxEVT_SIZE, [this, field, points](wxSizeEvent& event) {
-        CallAfter([field, points] { FitField(field, points); });
+        // GTK may not have given the field its new width yet: fit to the size of the event.
+        const int width = event.GetSize().x - TextChromeWidth(field);
+        CallAfter([this, field, points, width] {
+            FitField(field, points, width);
+            KeepTallEnough(field, points);
+        });
         event.Skip();
     });
+}
+
+void CalcFrame::KeepTallEnough(wxTextCtrl* field, int points) {
+    // A designed height holds its text only at the desktop's usual text size.
+    if (HoldTextHeight(field, points)) {
+        SetMinClientSize(LeastClientSize());
+        Layout();
+    }
 }
 
 void CalcFrame::FitTexts() {
@@ -206,28 +219,28 @@ void CalcFrame::FitTexts() {
 
 void CalcFrame::RunEvent(const CalcEvent& event) {
     TakeTypedText();
-    model.Run(event);
+    calcModel_.Run(event);
     ShowModel();
-    CarryOut(model.TakeRequest());
+    CarryOut(calcModel_.TakeRequest());
 }
 
 void CalcFrame::TakeTypedText() {
     const wxTextCtrl* field = EntryField();
-    if (field && field->IsEditable() && field->GetValue() != model.EntryText())
-        model.Run(CalcEvent::Type(field->GetValue()));
+    if (field && field->IsEditable() && field->GetValue() != calcModel_.EntryText())
+        calcModel_.Run(CalcEvent::Type(field->GetValue()));
 }
 
 void CalcFrame::ShowModel() {
     ShowModelTexts();
     FitTexts();
     if (!lookFinished_) FinishLook();
-    EnableKeys(buttons, model.DisabledIds());
+    EnableKeys(buttons, calcModel_.DisabledIds());
     RingModelBells();
     FocusFrame(this);
 }
 
 void CalcFrame::RingModelBells() {
-    for (; bellsRung_ < model.Bells(); ++bellsRung_) wxBell();
+    for (; bellsRung_ < calcModel_.Bells(); ++bellsRung_) wxBell();
 }
 
 bool CalcFrame::TakesKey(int) const { return true; }
@@ -247,6 +260,7 @@ void CalcFrame::FinishLook() {
     // Below this size the keys could not show their captions even at the smallest size.
     for (wxButton* button : buttons) button->SetMinSize(CaptionNeeds(button, MIN_KEY_POINTS));
     SetMinClientSize(LeastClientSize());
+    Layout();
 }
 
 wxSize CalcFrame::LeastClientSize() const {
@@ -327,7 +341,7 @@ bool CalcFrame::ClipboardKey(const wxKeyEvent& event) {
         if (field && field->CanCopy())
             field->Copy();
         else
-            PutOnClipboard(model.CopyText());
+            PutOnClipboard(calcModel_.CopyText());
         return true;
     }
     if (paste) {
@@ -357,7 +371,7 @@ void CalcFrame::CarryOut(CalcRequest request) {
             break;
         case CalcRequest::ShowHistory:
             // Its own top-level window, which stays open after the calculator closes.
-            (new ApHistory(model.HistoryText(), iconKind_ == PRECISE_ICON))->Show();
+            (new ApHistory(calcModel_.HistoryText(), iconKind_ == PRECISE_ICON))->Show();
             break;
         case CalcRequest::Exit:
             Closing();

@@ -54,15 +54,20 @@ class CalcFrame : public wxFrame {
     // The expression line and display. In one-line style both are added to `column`; in wrapping
     // style the window places them itself.
     void AddCalcLines(wxSizer* column, LinesStyle style);
-    // One button per key of the model, rows x columns filled in table order, added to `column` with
-    // `border` pixels around the grid.
-    void AddKeypad(wxSizer* column, int rows, int columns, int points, int border = 5,
+    // One button per key of the model, each in the grid cell its row and column name, added to
+    // `column` with `border` pixels around the grid.
+    void AddKeypad(wxSizer* column, int points, int border = 5,
                    wxFontWeight weight = wxFONTWEIGHT_BOLD);
+    // The keypad's grid, once added.
+    wxSizer* KeypadGrid() const { return keypadGrid_; }
     // The File, Constants, Units, Misc and Help menus; the arbitrary-precision calculator's
     // window also gets its two own Misc items.
     void AddCalcMenuBar(bool preciseItems);
     // Keeps `field`'s text fitted to the field, `points` being its designed and largest size.
     void KeepFitted(wxTextCtrl* field, int points);
+    // Makes a single-line field tall enough for its text at `points`, once it is on screen, and the
+    // window's least size with it.
+    void KeepTallEnough(wxTextCtrl* field, int points);
 
     // The one event body: the typed text to the model, the event, the model's texts back into the
     // controls, the bells, what a menu command asked of the window. A window whose model works
@@ -87,7 +92,7 @@ class CalcFrame : public wxFrame {
     // whole number, or refuses it whole with the bell.
     void PasteText(const wxString& text);
 
-    CalcModel& model;
+    CalcModel& calcModel_;
     // Texts fitted to their controls again, after their text or size changed.
     virtual void FitTexts();
     // The smallest client area at which nothing overlaps: the sizer's minimum unless the window
@@ -112,6 +117,7 @@ class CalcFrame : public wxFrame {
     int iconKind_;
     int bellsRung_ = 0;
     int openMenus_ = 0;
+    wxSizer* keypadGrid_ = nullptr;
     std::vector<std::pair<wxTextCtrl*, int>> fitted_;  // field and its designed size
     bool lookFinished_ = false;
 

@@ -41,10 +41,16 @@ const wxColour KEY_FACE(250, 250, 250);
 // 4.6:1 against the key face: still readable, yet plainly not in use.
 const wxColour DISABLED_CAPTION(115, 115, 115);
 
-std::vector<wxButton*> BuildKeypad(wxWindow* parent, wxGridSizer* grid, const KeySpec* keys,
-                                   size_t count, const wxFont& font) {
-    std::vector<wxButton*> buttons;
-    buttons.reserve(count);
+Keypad BuildKeypad(wxWindow* parent, const KeySpec* keys, size_t count, const wxFont& font) {
+    int rows = 0, columns = 0;
+    for (size_t i = 0; i < count; ++i) {
+        rows = std::max(rows, keys[i].row + 1);
+        columns = std::max(columns, keys[i].column + 1);
+    }
+    // A grid sizer takes its items in reading order, so each button goes to the slot of its cell.
+    std::vector<wxButton*> cells(static_cast<size_t>(rows * columns), nullptr);
+    Keypad keypad;
+    keypad.buttons.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         const KeySpec& key = keys[i];
         auto* button = new wxButton(parent, key.id, wxString::FromUTF8(key.caption));
@@ -57,10 +63,19 @@ std::vector<wxButton*> BuildKeypad(wxWindow* parent, wxGridSizer* grid, const Ke
         SetAccessibleName(button, name);
         if (!name.empty()) button->SetToolTip(name);
         button->SetClientObject(new KeyCaptionColour(colour));
-        grid->Add(button, 0, wxEXPAND);
-        buttons.push_back(button);
+        wxButton*& cell = cells[static_cast<size_t>(key.row * columns + key.column)];
+        wxASSERT_MSG(!cell, "two keys in one cell");
+        cell = button;
+        keypad.buttons.push_back(button);
     }
-    return buttons;
+    keypad.grid = new wxGridSizer(rows, columns, 0, 0);
+    for (wxButton* cell : cells) {
+        if (cell)
+            keypad.grid->Add(cell, 0, wxEXPAND);
+        else
+            keypad.grid->AddSpacer(0);
+    }
+    return keypad;
 }
 
 void EnableKeys(const std::vector<wxButton*>& buttons, const std::vector<int>& disabledIds) {

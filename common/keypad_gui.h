@@ -10,12 +10,16 @@
 
 #include "keypad.h"
 
+struct Keypad {
+    // Rows and columns as many as the table's positions reach, every cell of one size.
+    wxGridSizer* grid = nullptr;
+    std::vector<wxButton*> buttons;  // table order
+};
+
 // Creates one button per key as children of `parent`, in table order, with the key's caption,
 // id, font, text colour, face colour, and its name as accessible name and tooltip, and places each
-// in `grid` (rows x columns as the table gives them, filled in table order). Returns the buttons in
-// table order.
-std::vector<wxButton*> BuildKeypad(wxWindow* parent, wxGridSizer* grid, const KeySpec* keys,
-                                   size_t count, const wxFont& font);
+// in the grid at the key's row and column. A cell no key names stays empty.
+Keypad BuildKeypad(wxWindow* parent, const KeySpec* keys, size_t count, const wxFont& font);
 
 // The face of every key, light whatever the desktop theme, so the key colours stay readable.
 extern const wxColour KEY_FACE;

@@ -61,9 +61,17 @@ int FittingPoints(const wxWindow* window, const wxString& text, const wxFont& fo
     return smallest;
 }
 
-void FitField(wxTextCtrl* field, int largest) {
+int TextChromeWidth(wxTextCtrl* field) {
+    GtkWidget* widget = static_cast<GtkWidget*>(field->GetHandle());
+    if (widget && gtk_widget_get_realized(widget))
+        return gtk_widget_get_allocated_width(widget) - TextAreaOf(field).x;
+    return field->GetClientSize().x - TextAreaOf(field).x;
+}
+
+void FitField(wxTextCtrl* field, int largest, int width) {
     // The height a text field was designed for holds its largest size; only the width decides.
-    const wxSize area = TextAreaOf(field);
+    wxSize area = TextAreaOf(field);
+    if (width > 0) area.x = width;
     const int points = FittingPoints(field, field->GetValue(), field->GetFont(), largest,
                                      MIN_TEXT_POINTS, wxSize(area.x, INT_MAX));
     if (field->GetFont().GetPointSize() != points)
@@ -73,6 +81,32 @@ void FitField(wxTextCtrl* field, int largest) {
     if (points == MIN_TEXT_POINTS &&
         ExtentOf(field, field->GetValue(), field->GetFont()).x > area.x)
         field->SetInsertionPointEnd();
+}
+
+int ContentHeightOf(wxTextCtrl* field) {
+    GtkWidget* widget = static_cast<GtkWidget*>(field->GetHandle());
+    if (!widget || !gtk_widget_get_realized(widget)) return -1;
+    GtkStyleContext* style = gtk_widget_get_style_context(widget);
+    const GtkStateFlags state = gtk_style_context_get_state(style);
+    GtkBorder padding, border;
+    gtk_style_context_get_padding(style, state, &padding);
+    gtk_style_context_get_border(style, state, &border);
+    return gtk_widget_get_allocated_height(widget) - padding.top - padding.bottom - border.top -
+           border.bottom;
+}
+
+bool HoldTextHeight(wxTextCtrl* field, int points) {
+    const int room = ContentHeightOf(field);
+    if (room < 0) return false;
+    const int needed = ExtentOf(field, "0", WithPoints(field->GetFont(), points)).y;
+    const int missing = needed - room;
+    // From the height GTK gave the field, which is what the room was measured in.
+    const int height =
+        gtk_widget_get_allocated_height(static_cast<GtkWidget*>(field->GetHandle())) + missing;
+    // Asked for already: the field gets its height at the next layout.
+    if (missing <= 0 || field->GetMinSize().y >= height) return false;
+    field->SetMinSize(wxSize(field->GetMinSize().x, height));
+    return true;
 }
 
 void FitLabel(wxStaticText* label, int width, int largest) {
@@ -97,4 +131,62 @@ void FitCaption(wxButton* button, int largest, int smallest) {
         --points;
     if (button->GetFont().GetPointSize() != points)
         button->SetFont(WithPoints(button->GetFont(), points));
+}
+
+namespace {
+
+// Lays `css` over the theme's style of `window`'s own widget.
+void RestyleWidget(wxWindow* window, const char* css) {
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, css, -1, nullptr);
+    gtk_style_context_add_provider(
+        gtk_widget_get_style_context(static_cast<GtkWidget*>(window->GetHandle())),
+        GTK_STYLE_PROVIDER(provider), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+}
+
+}  // namespace
+
+void MakeCompact(wxTextCtrl* field) {
+    RestyleWidget(field, "entry { min-height: 0; padding: 1px 4px; }");
+}
+
+void MakeBare(wxWindow* button) {
+    RestyleWidget(button, "button { padding: 0; border-width: 0; min-width: 0; min-height: 0; }");
+}
+
+void PadSides(wxTextCtrl* field) {
+    RestyleWidget(field, "entry { padding-left: 8px; padding-right: 8px; }");
+}
+
+namespace {
+
+void CollectRadioButtons(GtkWidget* widget, gpointer found) {
+    if (GTK_IS_RADIO_BUTTON(widget))
+        static_cast<std::vector<GtkWidget*>*>(found)->push_back(widget);
+    else if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(GTK_CONTAINER(widget), CollectRadioButtons, found);
+}
+
+}  // namespace
+
+std::vector<wxRect> ChoiceRects(wxRadioBox* box) {
+    GtkWidget* frame = static_cast<GtkWidget*>(box->GetHandle());
+    std::vector<wxRect> rects;
+    if (!frame || !gtk_widget_get_realized(frame)) return rects;
+    std::vector<GtkWidget*> choices;
+    CollectRadioButtons(frame, &choices);
+    if (choices.size() != box->GetCount()) return rects;
+    for (GtkWidget* choice : choices) {
+        int x = 0, y = 0;
+        if (!gtk_widget_translate_coordinates(choice, frame, 0, 0, &x, &y)) return {};
+        GtkAllocation allocation;
+        gtk_widget_get_allocation(choice, &allocation);
+        rects.emplace_back(box->GetPosition() + wxPoint(x, y),
+                           wxSize(allocation.width, allocation.height));
+    }
+    // The container lists them in its own order; the box shows them top to bottom, left to right.
+    std::sort(rects.begin(), rects.end(),
+              [](const wxRect& a, const wxRect& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    return rects;
 }

@@ -7,6 +7,7 @@
 
 #include "accessible.h"
 #include "display_io.h"
+#include "text_fit.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ wxNumText* MakeField(wxWindow* parent, int id) {
     field->SetForegroundColour(CalcFrame::TEXT);
     // Its text is selected and copied like any text, but only the keypad changes it.
     field->SetEditable(false);
+    // Without a frame GTK would set the number flush against the left edge.
+    PadSides(field);
     return field;
 }
 
@@ -72,7 +75,7 @@ ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3, model_
     column->Add(lowerField, 0, wxEXPAND | wxALL, 5);
     column->Add(lowerUnitList, 0, wxALIGN_CENTER_HORIZONTAL);
 
-    AddKeypad(column, 5, 3, 18);
+    AddKeypad(column, 18);
     SetSizer(column);
 
     Bind(wxEVT_CHOICE, &ConvertorCalc::OnList, this, CONVERTOR_CATEGORY_LIST,

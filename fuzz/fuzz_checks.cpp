@@ -18,10 +18,12 @@ std::vector<std::string> Utf8(const std::vector<wxString>& texts) {
 }
 
 // Everything but the bell count, which refusals and cancellations may raise.
-bool SameTexts(const CalcReport& a, const CalcReport& b) {
+bool SameTexts(const CalcReport& a, const CalcReport& b, const char* alsoIgnored = "") {
     if (a.Fields().size() != b.Fields().size()) return false;
     for (size_t i = 0; i < a.Fields().size(); ++i)
-        if (a.Fields()[i].name != "bells" && !(a.Fields()[i] == b.Fields()[i])) return false;
+        if (a.Fields()[i].name != "bells" && a.Fields()[i].name != alsoIgnored &&
+            !(a.Fields()[i] == b.Fields()[i]))
+            return false;
     return true;
 }
 
@@ -73,7 +75,8 @@ std::string CheckEvent(const FuzzCalculator& calculator, const Event& event, boo
                    std::to_string(
                        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) +
                    " ms of computing after its cancel";
-        if (!SameTexts(before, after)) return "a cancelled event left a text changed";
+        // The time label alone tells how long the event ran until its cancel.
+        if (!SameTexts(before, after, "time")) return "a cancelled event left a text changed";
     }
     for (const std::string& field : calculator.numberFields) {
         const std::vector<std::string> was = Utf8(before.TextsOf(field)),

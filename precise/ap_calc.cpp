@@ -2,9 +2,13 @@
 
 #include <wx/utils.h>
 
+#include <algorithm>
+
+#include "accessible.h"
 #include "ap_keys.h"
 #include "display_io.h"
 #include "platform.h"
+#include "text_fit.h"
 
 namespace {
 
@@ -16,6 +20,9 @@ const int QUICK_MS = 50;
 // How often the time label counts up while a command runs.
 const int TICK_MS = 100;
 
+// The longest time the label may have to show: eight digits are more than a day.
+const char* const LONGEST_TIME = "99999999 msec";
+
 wxFont TextFont() {
     return wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
 }
@@ -26,6 +33,12 @@ ApCalc::ApCalc(const wxString& title)
     : CalcFrame(title, PRECISE_ICON, model_, FRAME_SIZE), busyTimer_(this) {
     AddCalcMenuBar(true);
     BuildControls();
+    // What a command computes shows while it runs; once it has ended, the model's texts stand.
+    model_.OnExpressionShown([this](const wxString& text) {
+        CallAfter([this, text] {
+            if (running_) ShowText(expressionLine, text);
+        });
+    });
     Bind(wxEVT_TIMER, &ApCalc::OnBusyTick, this, busyTimer_.GetId());
     Centre(wxBOTH);
     ShowModel();
@@ -45,12 +58,10 @@ void ApCalc::BuildControls() {
     timeLabel = new wxStaticText(this, wxID_ANY, "0 msec", wxDefaultPosition, wxDefaultSize,
                                  wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     timeLabel->SetFont(TextFont());
-    bitsField = new wxNumText(this, wxID_ANY, "350", wxDefaultPosition, wxSize(25, 20));
-    bitsField->SetMaxLength(AP_BITS_FIELD_LENGTH);
-    bitsField->SetFont(TextFont());
-    digitsField = new wxNumText(this, wxID_ANY, "100", wxDefaultPosition, wxSize(25, 20));
-    digitsField->SetMaxLength(AP_DIGITS_FIELD_LENGTH);
-    digitsField->SetFont(TextFont());
+    // Room for the longest time a command may show, so the unit never drops off.
+    timeLabel->SetMinSize(timeLabel->GetTextExtent(LONGEST_TIME));
+    bitsField = MakePrecisionField("350", AP_BITS_FIELD_LENGTH, "Working precision in bits");
+    digitsField = MakePrecisionField("100", AP_DIGITS_FIELD_LENGTH, "Digits shown in results");
     bitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(bitsField); });
     digitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(digitsField); });
     for (wxNumText* field : {bitsField, digitsField})
@@ -62,15 +73,18 @@ void ApCalc::BuildControls() {
     left->Add(expressionRow, 1, wxEXPAND);
     left->Add(display, 5, wxEXPAND | wxALL, 1);
 
+    // The keypad's quarter of the window holds the precision fields but not the time beside
+    // them: the time goes below, right-aligned.
     auto* precisionRow = new wxBoxSizer(wxHORIZONTAL);
-    precisionRow->Add(precisionLabel, 1, wxALL, 1);
-    precisionRow->Add(bitsField, 1, wxALL, 1);
-    precisionRow->Add(digitsField, 1, wxALL, 1);
-    precisionRow->AddSpacer(50);
-    precisionRow->Add(timeLabel, 1, wxALL, 1);
+    precisionRow->Add(precisionLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 1);
+    precisionRow->Add(bitsField, 0, wxALL, 1);
+    precisionRow->Add(digitsField, 0, wxALL, 1);
+    auto* precision = new wxBoxSizer(wxVERTICAL);
+    precision->Add(precisionRow);
+    precision->Add(timeLabel, 0, wxALIGN_RIGHT | wxALL, 1);
     auto* right = new wxBoxSizer(wxVERTICAL);
-    right->Add(precisionRow, 0, wxALL, 1);
-    AddKeypad(right, 16, 4, 12, 1, wxFONTWEIGHT_NORMAL);
+    right->Add(precision, 0, wxEXPAND | wxALL, 1);
+    AddKeypad(right, 12, 1, wxFONTWEIGHT_NORMAL);
 
     // Created after the keypad, so it comes last when tabbing; it only appears while busy.
     cancelButton = new wxButton(this, wxID_ANY, "Cancel");
@@ -79,10 +93,39 @@ void ApCalc::BuildControls() {
     cancelButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CancelCommand(); });
     expressionRow->Add(cancelButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 1);
 
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(left, 3, wxEXPAND | wxALL, 4);
-    top->Add(right, 1, wxEXPAND | wxALL, 0);
-    SetSizer(top);
+    columns_ = new wxBoxSizer(wxHORIZONTAL);
+    columns_->Add(left, 3, wxEXPAND | wxALL, 4);
+    columns_->Add(right, 1, wxEXPAND | wxALL, 0);
+    SetSizer(columns_);
+}
+
+wxNumText* ApCalc::MakePrecisionField(const wxString& text, long length, const wxString& name) {
+    auto* field = new wxNumText(this, wxID_ANY, text);
+    field->SetMaxLength(length);
+    field->SetFont(TextFont());
+    // As tall as its text and as wide as its longest number, with the field's own padding.
+    MakeCompact(field);
+    field->SetMinSize(field->GetSizeFromTextSize(field->GetTextExtent(wxString('9', length)).x));
+    field->Bind(wxEVT_SIZE, [this, field](wxSizeEvent& event) {
+        CallAfter([this, field] { KeepTallEnough(field, field->GetFont().GetPointSize()); });
+        event.Skip();
+    });
+    SetAccessibleName(field, name);
+    field->SetToolTip(name);
+    return field;
+}
+
+wxSize ApCalc::LeastClientSize() const {
+    // The columns side by side at their own least widths: below the designed size the display
+    // gives up its three quarters before anything is cut.
+    wxSize least;
+    for (wxSizerItem* column : columns_->GetChildren()) {
+        column->CalcMin();
+        const wxSize size = column->GetMinSizeWithBorder();
+        least.x += size.x;
+        least.y = std::max(least.y, size.y);
+    }
+    return least;
 }
 
 // ---------------------------------------------------------------- the model's side
@@ -134,7 +177,7 @@ void ApCalc::FinishCommand() {
     if (worker_.TakeFailure()) model_.Run(CalcEvent::Type(ERROR_FUNCTION_FAILED));
     ShowBusy(false);
     ShowModel();
-    CarryOut(model.TakeRequest());
+    CarryOut(calcModel_.TakeRequest());
 }
 
 void ApCalc::CancelCommand() {

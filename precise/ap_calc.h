@@ -41,13 +41,14 @@ class ApCalc : public CalcFrame {
     void ShowModelTexts() override;
     bool TakesKey(int code) const override;
     // The display takes three quarters of the width by proportion, so the sizer's minimum would
-    // ask for three times the keypad's width; the designed size is the least that holds both.
-    wxSize LeastClientSize() const override { return GetClientSize(); }
+    // ask for three times the keypad's width.
+    wxSize LeastClientSize() const override;
     void RunEvent(const CalcEvent& event) override;
     bool PreviewKey(wxKeyEvent& event) override;
     void Closing() override;
 
     void BuildControls();
+    wxNumText* MakePrecisionField(const wxString& text, long length, const wxString& name);
     void FinishCommand();
     void OnCommandDone();
     void CancelCommand();
@@ -67,6 +68,7 @@ class ApCalc : public CalcFrame {
     uint64_t startedMs_ = 0;
     int refusedWhileBusy_ = 0;
     wxTimer busyTimer_;
+    wxBoxSizer* columns_ = nullptr;  // the display's column beside the keypad's
 };
 
 // What the home window's Precise launcher creates (not shown yet).

@@ -59,6 +59,13 @@ void ApEngine::Evaluate() {
         state.resultText = Text(FloatText(x));
         return;
     }
+    // The expression first, so a window can show what a long operation is computing.
+    wxString a = Text(FloatText(state.operand)), b = Text(FloatText(x));
+    if (op->wholeOperands) {
+        a = IntegerPart(a);
+        b = IntegerPart(b);
+    }
+    ShowExpression(a + op->symbol + b);
     const char* refusal = nullptr;
     try {
         refusal = op->check ? op->check(state.operand, x) : nullptr;
@@ -67,12 +74,6 @@ void ApEngine::Evaluate() {
         state.resultText = FailureText(std::current_exception());
     }
     if (ShowsError(state.resultText)) entry_.display = state.resultText;
-    wxString a = Text(FloatText(state.operand)), b = Text(FloatText(x));
-    if (op->wholeOperands) {
-        a = IntegerPart(a);
-        b = IntegerPart(b);
-    }
-    ShowExpression(a + op->symbol + b);
     if (!refusal || op->recordsRefusal) AppendHistory(true);
 }
 

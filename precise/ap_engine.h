@@ -9,6 +9,8 @@
 #include <NTL/ZZ.h>
 #include <wx/string.h>
 
+#include <functional>
+
 #include "ap_operations.h"
 #include "ap_state.h"
 #include "decimal_entry.h"
@@ -23,6 +25,8 @@ class ApEngine : public DecimalEntry {
     // Bells asked for since the window opened; never rolled back, so the window's count of bells
     // already rung stays below it.
     int bells = 0;
+    // Told each new expression line on the thread that runs the event, before the work it names.
+    std::function<void(const wxString&)> expressionShown;
 
     // Everything a command may change but the history and the bells.
     struct Snapshot {
@@ -63,7 +67,10 @@ class ApEngine : public DecimalEntry {
     bool ReadDisplayValue(NTL::RR& x);
     void ShowFloat(const NTL::RR& v);
     void ShowInteger(const NTL::ZZ& n);
-    void ShowExpression(const wxString& text) { entry_.expression = text; }
+    void ShowExpression(const wxString& text) {
+        entry_.expression = text;
+        if (expressionShown) expressionShown(text);
+    }
     bool ShowCall(const wxString& name, bool wholeArgument);
     void ShowName(const wxString& name, bool withParens);
     void AppendHistory(bool fromResult);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "ap_engine.h"
 #include "ap_errors.h"
@@ -40,6 +41,10 @@ bool IsTimed(KeyAction action) {
 ApModel::ApModel() : engine_(std::make_unique<ApEngine>()) {}
 ApModel::~ApModel() = default;
 
+void ApModel::OnExpressionShown(std::function<void(const wxString&)> listener) {
+    engine_->expressionShown = std::move(listener);
+}
+
 bool ApModel::Run(const CalcEvent& event, const CancelToken& cancel) {
     ApEngine& engine = *engine_;
     cancelled_ = false;
@@ -52,6 +57,7 @@ bool ApModel::Run(const CalcEvent& event, const CancelToken& cancel) {
         engine.historyText.Truncate(historyLength);
     };
     bool known = true;
+    const uint64_t started = NowMs();
     try {
         // Copying a display of a million digits can fail too; then nothing has changed yet.
         before.emplace(engine.Save());
@@ -60,6 +66,9 @@ bool ApModel::Run(const CalcEvent& event, const CancelToken& cancel) {
     } catch (const OperationCancelled&) {
         restore();
         cancelled_ = true;
+        // Everything is as before, except that the time label tells how long it ran.
+        engine.state.elapsedMs = static_cast<uint32_t>(NowMs() - started);
+        engine.ShowTimeLabel();
     } catch (...) {
         restore();
         try {

@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,9 @@ class ApModel : public CalcModel {
     // field then sets the bits field, as releasing a key there does).
     bool Run(const CalcEvent& event, const CancelToken& cancel = CancelToken::Never()) override;
     bool LastCancelled() const override { return cancelled_; }
+    // `listener` hears each expression line as the running event writes it, on the thread that
+    // runs the event, before the work it names is done: what a busy window shows meanwhile.
+    void OnExpressionShown(std::function<void(const wxString&)> listener);
 
     std::vector<KeySpec> Keys() const override;
     CalcReport Report() const override;

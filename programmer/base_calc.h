@@ -22,9 +22,17 @@ class BaseCalc : public CalcFrame {
     void ShowModelTexts() override;
     // The labels too: each shrinks or wraps to stay inside the window.
     void FitTexts() override;
+    // Moves each label beside its choice of the selector.
+    void LineUpLabels();
+    // The values wrap to whatever width the window has, so the keys and the selector with the
+    // longest unbroken value beside it set the least width, not the values as wrapped now.
+    wxSize LeastClientSize() const override;
 
     ProgrammerModel model_;
     int labelPoints_ = 0;  // the labels' designed size
+    wxBoxSizer* labelColumn_ = nullptr;
+    wxSizerItem* labelGaps_[NUMBER_BASE_COUNT] = {};  // the space above each label
+    int gapHeights_[NUMBER_BASE_COUNT] = {};          // and its height
 };
 
 // What the home window's Programmer launcher creates (not shown yet).

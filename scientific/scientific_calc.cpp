@@ -14,7 +14,7 @@ ScientificCalc::ScientificCalc(const wxString& title) : CalcFrame(title, 2, mode
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     AddCalcLines(column, {TYPING_LIMIT, false});
-    AddKeypad(column, SCIENTIFIC_GRID_ROWS, SCIENTIFIC_GRID_COLUMNS, 15);
+    AddKeypad(column, 15);
     SetSizer(column);
 
     Centre(wxBOTH);

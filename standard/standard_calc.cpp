@@ -16,7 +16,7 @@ StandardCalc::StandardCalc(const wxString& title) : CalcFrame(title, 1, model_) 
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     AddCalcLines(column, {TYPING_LIMIT, false});
-    AddKeypad(column, 7, 4, 18);
+    AddKeypad(column, 18);
     SetSizer(column);
 
     Centre(wxBOTH);

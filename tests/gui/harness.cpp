@@ -235,3 +235,30 @@ wxColour MostDistinctColour(const wxImage& image, const wxRect& area, const wxCo
         }
     return distinct;
 }
+
+wxRect PictureArea(wxWindow* button) {
+    GtkWidget* widget = static_cast<GtkWidget*>(button->GetHandle());
+    GtkWidget* picture = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
+    if (!picture) return wxRect();
+    int x = 0, y = 0;
+    gtk_widget_translate_coordinates(picture, widget, 0, 0, &x, &y);
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(picture, &allocation);
+    return wxRect(x, y, allocation.width, allocation.height);
+}
+
+int PopupsShown() {
+    Display* display = XDisplayOf();
+    Window root = DefaultRootWindow(display), parent, *children = nullptr;
+    unsigned int count = 0;
+    int shown = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count)) return 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) &&
+            attributes.map_state == IsViewable && attributes.override_redirect)
+            ++shown;
+    }
+    if (children) XFree(children);
+    return shown;
+}

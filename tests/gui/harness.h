@@ -62,5 +62,11 @@ double ContrastRatio(const wxColour& a, const wxColour& b);
 wxColour MostCommonColour(const wxImage& image, const wxRect& area);
 wxColour MostDistinctColour(const wxImage& image, const wxRect& area, const wxColour& from);
 
+// Where a picture button draws its picture: the area GTK gives the picture inside the button, in
+// the button's own coordinates.
+wxRect PictureArea(wxWindow* button);
+// How many pop-up windows (open menus) the X server shows now.
+int PopupsShown();
+
 // Saves the whole screen as PNG when NUMARIX_SCREENSHOTS names a folder (for looking, not checks).
 void MaybeScreenshot(const std::string& name);

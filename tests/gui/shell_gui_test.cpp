@@ -106,8 +106,13 @@ TEST_F(HomeWindowTest, LaunchersAndLinksAreInPlace) {
     for (int id = 1000; id <= 1004; ++id) {
         auto* launcher = FindChild<wxBitmapButton>(home, id);
         ASSERT_NE(launcher, nullptr) << id;
-        EXPECT_EQ(launcher->GetSize(), wxSize(100, 100)) << id;
         EXPECT_TRUE(launcher->GetBitmap().IsOk()) << "picture of launcher " << id;
+        // The button's border and padding go around the picture, not over its edges.
+        const wxRect area = PictureArea(launcher);
+        EXPECT_GE(area.width, 100) << id;
+        EXPECT_GE(area.height, 100) << id;
+        EXPECT_GE(area.x, 1) << id;
+        EXPECT_LT(area.GetRight(), launcher->GetSize().x - 1) << id;
         // Drawn afresh for a screen of twice the density, not blown up from 100 pixels.
         EXPECT_EQ(launcher->GetBitmapLabel().GetSize(), wxSize(100, 100)) << id;
     }

@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 
 #include <initializer_list>
+#include <iostream>
 
 #include "ap_calc.h"
 #include "display_io.h"
@@ -97,6 +98,9 @@ TEST_F(ApWindowTest, OpensReadyForTheKeypad) {
     EXPECT_EQ(calc->bitsField->GetValue(), "350");
     EXPECT_EQ(calc->digitsField->GetValue(), "100");
     EXPECT_EQ(calc->timeLabel->GetLabel(), "0 msec");
+    // Each precision field says what it holds.
+    EXPECT_TRUE(calc->bitsField->GetToolTipText().Contains("bits"));
+    EXPECT_TRUE(calc->digitsField->GetToolTipText().Contains("igits"));
     EXPECT_FALSE(calc->cancelButton->IsShown());
     ASSERT_EQ(calc->buttons.size(), 64u);
     EXPECT_FALSE(Button(1384)->IsEnabled());  // MC
@@ -114,6 +118,13 @@ TEST_F(ApWindowTest, OpensReadyForTheKeypad) {
     EXPECT_GT(Button(1443)->GetPosition().y, Button(1439)->GetPosition().y);
     EXPECT_GT(Button(1380)->GetPosition().x, calc->display->GetRect().GetRight());
     EXPECT_GT(calc->display->GetSize().x, 200);
+    // The display's column takes about three quarters of the width; the keys' least width, their
+    // captions at the smallest size, holds the rest a little above a quarter.
+    const double share =
+        static_cast<double>(Button(1380)->GetPosition().x) / calc->GetClientSize().x;
+    std::cout << "[share] display column " << share << " of the width, keys "
+              << Button(1380)->GetSize().x << " px wide" << std::endl;
+    EXPECT_GE(share, 0.70);
     EXPECT_NEAR(calc->display->GetSize().y, 5 * calc->expressionLine->GetSize().y, 12);
     wxMenuBar* bar = calc->GetMenuBar();
     ASSERT_NE(bar, nullptr);
@@ -226,9 +237,15 @@ TEST_F(ApWindowTest, LongCommandKeepsTheWindowResponsiveAndEscapeStopsIt) {
     StartLongCommand(calc);
     EXPECT_TRUE(calc->cancelButton->IsShown());
     EXPECT_TRUE(calc->GetCursor().IsOk());  // the busy pointer
+    // The expression line says what is being computed.
+    EXPECT_TRUE(
+        WaitFor([this] { return calc->expressionLine->GetValue() == "NextPrime(1e2000)"; }, 2000))
+        << calc->expressionLine->GetValue();
     MaybeScreenshot("precise-computing");
-    // The time label counts up; the window resizes; other keys and clicks only ring the bell.
+    // The time label counts up, in milliseconds; the window resizes; other keys and clicks only
+    // ring the bell.
     EXPECT_TRUE(WaitFor([&] { return calc->timeLabel->GetLabel() != time; }, 2000));
+    EXPECT_TRUE(calc->timeLabel->GetLabel().EndsWith(" msec")) << calc->timeLabel->GetLabel();
     const int width = calc->display->GetSize().x;
     calc->SetSize(wxSize(760, 560));
     Pump(200);
@@ -245,12 +262,38 @@ TEST_F(ApWindowTest, LongCommandKeepsTheWindowResponsiveAndEscapeStopsIt) {
     EXPECT_FALSE(calc->GetCursor().IsOk());
     EXPECT_EQ(Display(), "1e2000");
     EXPECT_EQ(calc->expressionLine->GetValue(), expression);
-    EXPECT_EQ(calc->timeLabel->GetLabel(), time);
+    // The time it ran until the cancel, not the time of the command before.
+    unsigned long ran = 0;
+    EXPECT_TRUE(calc->timeLabel->GetLabel().BeforeFirst(' ').ToULong(&ran));
+    EXPECT_TRUE(calc->timeLabel->GetLabel().EndsWith(" msec")) << calc->timeLabel->GetLabel();
+    EXPECT_GE(ran, 100u) << calc->timeLabel->GetLabel();
     EXPECT_EQ(Shown(calc, "history"), "E(2000) = \n1e2000\n\n");
     // The window goes on as before.
     PressKeys(calc, {WXK_NUMPAD_ADD, WXK_NUMPAD1, WXK_NUMPAD_ENTER});
     // 10^2000 + 1 in full at 9,999 digits.
     EXPECT_EQ(Display(), "1" + wxString('0', 1999) + "1");
+}
+
+TEST_F(ApWindowTest, EscapeClosesAnOpenMenuBeforeItCancels) {
+    PrepareLongCommand(calc);
+    StartLongCommand(calc);
+    const int popups = PopupsShown();
+    PressKey('f', wxMOD_ALT);
+    ASSERT_TRUE(WaitFor([this] { return calc->MenuOpen(); }, 2000));
+    EXPECT_GT(PopupsShown(), popups);
+    // The first Escape closes the menu, and nothing of it stays on the screen.
+    PressKey(WXK_ESCAPE);
+    EXPECT_TRUE(WaitFor([this] { return !calc->MenuOpen(); }, 2000));
+    EXPECT_TRUE(WaitFor([popups] { return PopupsShown() == popups; }, 2000));
+    EXPECT_TRUE(calc->Busy());
+    // The second stops the command.
+    PressKey(WXK_ESCAPE);
+    EXPECT_TRUE(WaitFor([this] { return !calc->Busy(); }, 2000));
+    EXPECT_EQ(Display(), "1e2000");
+    // The next click reaches its key.
+    ClickOn(Button(1380));  // CE
+    EXPECT_TRUE(WaitFor([this] { return Display() == "0"; }, 2000)) << Display();
+    EXPECT_EQ(PopupsShown(), popups);
 }
 
 TEST_F(ApWindowTest, ClosingDuringALongCommandReturnsHome) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -356,10 +357,10 @@ TEST(ApModelState, HugeFactorialIsShownInFull) {
 
 // ---------------------------------------------------------------- the entry point
 
-// Everything the window shows, to compare before and after a command.
+// Everything the window shows but the time label, to compare before and after a command.
 std::vector<wxString> Shown(const ApModel& model) {
     std::vector<wxString> texts = {model.Display(), model.Expression(), model.History(),
-                                   model.Bits(),    model.Digits(),     model.TimeLabel()};
+                                   model.Bits(), model.Digits()};
     for (int id : model.DisabledIds()) texts.push_back(wxString::Format("%d", id));
     return texts;
 }
@@ -393,6 +394,9 @@ TEST_P(CancelledMidway, LeavesEveryTextAndValueAsItWas) {
     RunCancelledMidway(model, GetParam().event);
     EXPECT_TRUE(model.LastCancelled());
     EXPECT_EQ(Shown(model), before);
+    // The time label tells how long the command ran until the cancel.
+    EXPECT_TRUE(model.TimeLabel().EndsWith(" msec")) << model.TimeLabel();
+    EXPECT_GE(std::atol(model.TimeLabel().utf8_str()), 100) << model.TimeLabel();
     // The memory survived, and the calculator goes on.
     Drive(model, "C 1 0 + 5 = MR");
     EXPECT_EQ(model.Display(), "7");

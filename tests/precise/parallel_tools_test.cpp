@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -218,8 +219,7 @@ TEST(ParallelPrimeTest, CancelledSearchInTheModelLeavesEveryText) {
     for (const int id : {AP_TOOL_NEXT_PRIME, AP_TOOL_PREVIOUS_PRIME}) {
         ApModel model;
         Drive(model, "digits:9999 type:1e3000");
-        const std::vector<wxString> before = {model.Display(), model.Expression(), model.History(),
-                                              model.TimeLabel()};
+        const std::vector<wxString> before = {model.Display(), model.Expression(), model.History()};
         CancelToken cancel;
         std::thread search([&] {
             PoolScope use(several);
@@ -229,10 +229,11 @@ TEST(ParallelPrimeTest, CancelledSearchInTheModelLeavesEveryText) {
         cancel.Cancel();
         search.join();
         EXPECT_TRUE(model.LastCancelled()) << id;
-        EXPECT_EQ((std::vector<wxString>{model.Display(), model.Expression(), model.History(),
-                                         model.TimeLabel()}),
+        EXPECT_EQ((std::vector<wxString>{model.Display(), model.Expression(), model.History()}),
                   before)
             << id;
+        // Only the time label changed: it tells how long the search ran until the cancel.
+        EXPECT_GE(std::atol(model.TimeLabel().utf8_str()), 200) << model.TimeLabel();
         EXPECT_EQ(several.Running(), 0u);
     }
 }
