@@ -2,7 +2,6 @@
 #pragma once
 
 #include <wx/button.h>
-#include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/sizer.h>
 
@@ -11,16 +10,11 @@
 #include "keypad.h"
 
 // Creates one button per key as children of `parent`, in table order, with the key's caption,
-// id, font, text colour, face colour, and its name as accessible name and tooltip, and places each
-// in `grid` (rows x columns as the table gives them, filled in table order). Returns the buttons in
-// table order.
+// id, font, caption and face colours of the theme's palette, and its name as accessible name and
+// tooltip, and places each in `grid` (rows x columns as the table gives them, filled in table
+// order). Returns the buttons in table order.
 std::vector<wxButton*> BuildKeypad(wxWindow* parent, wxGridSizer* grid, const KeySpec* keys,
                                    size_t count, const wxFont& font);
-
-// The face of every key, light whatever the desktop theme, so the key colours stay readable.
-extern const wxColour KEY_FACE;
-// The caption of a disabled key.
-extern const wxColour DISABLED_CAPTION;
 
 // Enables every button except those whose ids are listed. GTK would draw a disabled button's label
 // in its key colour, as if it were usable, so a disabled key shows a grey caption and gets its own

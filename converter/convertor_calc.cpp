@@ -7,6 +7,7 @@
 
 #include "accessible.h"
 #include "display_io.h"
+#include "theme_gui.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ wxNumText* MakeField(wxWindow* parent, int id) {
                                 wxTE_RICH | wxTE_LEFT | wxBORDER_NONE);
     field->SetFont(
         wxFont(FIELD_POINTS, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    field->SetBackgroundColour(CalcFrame::BACKGROUND);
-    field->SetForegroundColour(CalcFrame::TEXT);
+    PaintFlat(field, ThemePalette().text);
     // Its text is selected and copied like any text, but only the keypad changes it.
     field->SetEditable(false);
     return field;

@@ -5,6 +5,7 @@
 #include "ap_keys.h"
 #include "display_io.h"
 #include "platform.h"
+#include "theme_gui.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ void ApCalc::BuildControls() {
     digitsField = new wxNumText(this, wxID_ANY, "100", wxDefaultPosition, wxSize(25, 20));
     digitsField->SetMaxLength(kApDigitsFieldLength);
     digitsField->SetFont(TextFont());
+    PaintField(bitsField, ThemePalette().text);
+    PaintField(digitsField, ThemePalette().text);
     bitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(bitsField); });
     digitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(digitsField); });
     for (wxNumText* field : {bitsField, digitsField})
