@@ -66,8 +66,10 @@ void EnableKeys(const std::vector<wxButton*>& buttons, const std::vector<int>& d
             std::find(disabledIds.begin(), disabledIds.end(), button->GetId()) != disabledIds.end();
         if (button->IsEnabled() == disabled) button->Enable(!disabled);
         const auto* own = static_cast<const KeyCaptionColour*>(button->GetClientObject());
-        const wxColour colour =
-            disabled || !own ? ToColour(ThemePalette().disabledCaption) : own->colour;
+        const Palette& palette = ThemePalette();
+        const wxColour colour = disabled || !own ? ToColour(palette.disabledCaption) : own->colour;
         if (button->GetForegroundColour() != colour) button->SetForegroundColour(colour);
+        const wxColour face = ToColour(disabled ? palette.disabledFace : palette.keyFace);
+        if (button->GetBackgroundColour() != face) button->SetBackgroundColour(face);
     }
 }

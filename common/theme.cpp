@@ -61,7 +61,8 @@ Palette MakeDarkPalette() {
             derived(light.expression, window),
             field,
             keyFace,
-            derived(light.disabledCaption, keyFace)};
+            derived(light.disabledCaption, keyFace),
+            window};
 }
 
 }  // namespace
@@ -69,8 +70,13 @@ Palette MakeDarkPalette() {
 const Palette& LightPalette() {
     // The key face is a shade lighter than the window, and a disabled key's caption still reads
     // on it (4.5:1) yet is plainly not in use.
-    static const Palette light{false,        {240, 240, 240}, {0, 0, 0},      {80, 80, 80},
-                               std::nullopt, {250, 250, 250}, {115, 115, 115}};
+    static const Palette light{false,           {240, 240, 240},  // window
+                               {0, 0, 0},                         // text
+                               {80, 80, 80},                      // expression line
+                               std::nullopt,                      // boxed fields: the theme's
+                               {250, 250, 250},                   // key face
+                               {115, 115, 115},                   // disabled caption
+                               {250, 250, 250}};
     return light;
 }
 
@@ -80,7 +86,7 @@ const Palette& DarkPalette() {
 }
 
 Rgb Palette::Caption(Rgb own) const {
-    return dark ? LiftToContrast(TurnedLightness(own), keyFace, READABLE_CONTRAST) : own;
+    return dark ? LiftToContrast(TurnedLightness(own), keyFace, CAPTION_CONTRAST) : own;
 }
 
 double Luminance(Rgb colour) {

@@ -11,6 +11,9 @@
 
 // The least contrast of any text against what it is drawn on (WCAG's level AA for body text).
 constexpr double READABLE_CONTRAST = 4.5;
+// What a derived key caption is lifted to: the thin strokes of a small caption are drawn a shade
+// off their colour, and still read at 4.5:1 on the screen.
+constexpr double CAPTION_CONTRAST = 5.0;
 
 struct Palette {
     bool dark;
@@ -21,7 +24,10 @@ struct Palette {
     // none: the theme's own.
     std::optional<Rgb> field;
     Rgb keyFace;
+    // A disabled key: its caption, and its face, which on a dark theme sinks to the window's ground
+    // so that it is told from the quieter enabled captions by more than colour.
     Rgb disabledCaption;
+    Rgb disabledFace;
 
     // A key's caption colour, from its colour in the key table.
     Rgb Caption(Rgb own) const;

@@ -49,6 +49,11 @@ struct TextControl {
     double inset;
 };
 
+std::string OneLine(wxString text) {
+    text.Replace("\n", " ");
+    return text.Trim().Left(12).utf8_string();
+}
+
 std::vector<TextControl> TextControls(wxWindow* window) {
     std::vector<TextControl> found;
     std::function<void(wxWindow*)> walk = [&](wxWindow* parent) {
@@ -61,7 +66,7 @@ std::vector<TextControl> TextControls(wxWindow* window) {
                     found.push_back({"key", VisibleCaption(button).utf8_string(), button, 0.2});
             } else if (auto* text = dynamic_cast<wxTextCtrl*>(child)) {
                 if (!text->GetValue().empty())
-                    found.push_back({"field", text->GetValue().Left(12).utf8_string(), text, 0.0});
+                    found.push_back({"field", OneLine(text->GetValue()), text, 0.0});
             } else if (auto* list = dynamic_cast<wxChoice*>(child)) {
                 found.push_back({"list", list->GetStringSelection().utf8_string(), list, 0.15});
             } else if (auto* label = dynamic_cast<wxStaticText*>(child)) {
@@ -231,7 +236,8 @@ TEST_P(OneTheme, GroundsFollowTheTheme) {
 }
 
 // On the light theme, pixels of exactly the windows' own colours: the window, the flat display
-// and expression line, the key faces, and each key's caption colour in its caption.
+// and expression line, the key faces, and each key's caption colour in its caption (the key
+// table's colour: the palette hands it on unchanged, as the palette's own test shows).
 TEST_P(OneTheme, LightThemeKeepsTheWindowsOwnColours) {
     if (DarkRun()) GTEST_SKIP() << "the dark theme's colours are derived";
     auto* calc = dynamic_cast<CalcFrame*>(window_);
@@ -265,8 +271,17 @@ TEST_P(OneTheme, LightThemeKeepsTheWindowsOwnColours) {
                                       [button](const ShownText& t) { return t.control == button; });
         ASSERT_NE(key, texts_.end());
         EXPECT_EQ(key->ground, ToColour(own.keyFace)) << key->name;
-        EXPECT_TRUE(has(key->area, button->GetForegroundColour()))
-            << key->name << " shows no pixel of " << Hex(button->GetForegroundColour());
+        // A thin stroke may cover no pixel whole: then its darkest pixel is the caption's colour
+        // with at most a quarter of the face blended in.
+        const wxColour caption = button->GetForegroundColour(), face = key->ground;
+        auto near = [](int drawn, int own, int ground) {
+            return std::abs(drawn - own) <= std::abs(ground - own) / 4 + 1;
+        };
+        EXPECT_TRUE(has(key->area, caption) ||
+                    (near(key->text.Red(), caption.Red(), face.Red()) &&
+                     near(key->text.Green(), caption.Green(), face.Green()) &&
+                     near(key->text.Blue(), caption.Blue(), face.Blue())))
+            << key->name << " is drawn in " << Hex(key->text) << ", not " << Hex(caption);
     }
 }
 

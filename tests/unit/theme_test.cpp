@@ -110,6 +110,7 @@ TEST(Theme, LightPaletteIsTheWindowsOwnColours) {
     EXPECT_FALSE(light.field.has_value()) << "boxed fields keep the theme's ground";
     EXPECT_EQ(light.keyFace, (Rgb{250, 250, 250}));
     EXPECT_EQ(light.disabledCaption, (Rgb{115, 115, 115}));
+    EXPECT_EQ(light.disabledFace, light.keyFace);
     for (const auto& [calc, key] : EveryKey())
         EXPECT_EQ(light.Caption(key.colour), key.colour) << calc << " " << key.caption;
 }
@@ -119,7 +120,7 @@ TEST(Theme, DarkPaletteReadsEverywhereInTheSameHues) {
     EXPECT_TRUE(dark.dark);
     ASSERT_TRUE(dark.field.has_value());
     // Dark grounds, under light texts.
-    for (const Rgb ground : {dark.window, *dark.field, dark.keyFace})
+    for (const Rgb ground : {dark.window, *dark.field, dark.keyFace, dark.disabledFace})
         EXPECT_LT(Luminance(ground), 0.1) << ground;
     const struct {
         const char* what;
@@ -129,7 +130,7 @@ TEST(Theme, DarkPaletteReadsEverywhereInTheSameHues) {
         {"display in a field", dark.text, *dark.field},
         {"expression line on the window", dark.expression, dark.window},
         {"expression line in a field", dark.expression, *dark.field},
-        {"disabled key", dark.disabledCaption, dark.keyFace},
+        {"disabled key", dark.disabledCaption, dark.disabledFace},
     };
     for (const auto& t : texts)
         EXPECT_GE(Contrast(t.text, t.ground), READABLE_CONTRAST) << t.what << " " << t.text;
@@ -139,7 +140,7 @@ TEST(Theme, DarkPaletteReadsEverywhereInTheSameHues) {
     const auto keys = EveryKey();
     for (const auto& [calc, key] : keys) {
         const Rgb caption = dark.Caption(key.colour);
-        EXPECT_GE(Contrast(caption, dark.keyFace), READABLE_CONTRAST)
+        EXPECT_GE(Contrast(caption, dark.keyFace), CAPTION_CONTRAST)
             << calc << " " << key.caption << " " << caption;
         EXPECT_GT(Luminance(caption), Luminance(dark.keyFace)) << calc << " " << key.caption;
         if (Chroma(key.colour) > 0) {
@@ -148,7 +149,8 @@ TEST(Theme, DarkPaletteReadsEverywhereInTheSameHues) {
         }
     }
     // Kinds of key told apart by colour on a light theme stay apart on a dark one, and from a
-    // disabled key.
+    // disabled key, which has a face of its own too.
+    EXPECT_FALSE(dark.disabledFace == dark.keyFace);
     std::vector<std::pair<Rgb, Rgb>> kinds;  // light and dark caption of each kind of key
     for (const auto& [calc, key] : keys) {
         EXPECT_FALSE(dark.Caption(key.colour) == dark.disabledCaption)
