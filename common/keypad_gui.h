@@ -17,6 +17,6 @@ std::vector<wxButton*> BuildKeypad(wxWindow* parent, wxGridSizer* grid, const Ke
                                    size_t count, const wxFont& font);
 
 // Enables every button except those whose ids are listed. GTK would draw a disabled button's label
-// in its key colour, as if it were usable, so a disabled key shows a grey caption and gets its own
-// colour back when enabled.
+// in its key colour, as if it were usable, so a disabled key shows the palette's grey caption on
+// the palette's disabled face, and gets its own colours back when enabled.
 void EnableKeys(const std::vector<wxButton*>& buttons, const std::vector<int>& disabledIds);
