@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
+#include <wx/menu.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
@@ -106,6 +107,18 @@ std::vector<ShownText> ReadTexts(const std::string& windowName, wxTopLevelWindow
         const wxColour text = MostDistinctColour(*shot, area, ground);
         texts.push_back(
             {c.control, c.kind, c.name, area, ground, text, ContrastRatio(ground, text)});
+    }
+    // The menu bar lies outside the client area: captured on its own.
+    auto* frame = dynamic_cast<wxFrame*>(window);
+    wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
+    if (bar && bar->GetMenuCount() > 0) {
+        const wxImage barShot = CaptureWindow(bar);
+        EXPECT_TRUE(barShot.IsOk());
+        const wxRect area(barShot.GetSize());
+        const wxColour ground = MostCommonColour(barShot, area);
+        const wxColour text = MostDistinctColour(barShot, area, ground);
+        texts.push_back({bar, "menu bar", OneLine(bar->GetMenuLabelText(0)), area, ground, text,
+                         ContrastRatio(ground, text)});
     }
     std::printf("%s, %s theme\n  %-9s %-14s %-8s %-8s %s\n", windowName.c_str(),
                 DarkRun() ? "dark" : "light", "control", "text", "ground", "drawn", "contrast");
