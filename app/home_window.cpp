@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include "accessible.h"
 #include "build_settings.h"
 #include "launchers.h"
 #include "life_cycle.h"
@@ -25,13 +26,14 @@ struct Link {
     const char* picture;
     wxSize size;
     const char* address;
+    const char* name;  // what a screen reader says for the picture, and its tooltip
 };
 
 const Link LINKS[4] = {
-    {1011, "facebook", wxSize(70, 70), NUMARIX_FACEBOOK_URL},
-    {1012, "twitter", wxSize(70, 70), NUMARIX_TWITTER_URL},
-    {1013, "google", wxSize(70, 70), NUMARIX_GOOGLE_URL},
-    {1014, "donate", wxSize(200, 70), NUMARIX_DONATE_URL},
+    {1011, "facebook", wxSize(70, 70), NUMARIX_FACEBOOK_URL, "Facebook page"},
+    {1012, "twitter", wxSize(70, 70), NUMARIX_TWITTER_URL, "Twitter page"},
+    {1013, "google", wxSize(70, 70), NUMARIX_GOOGLE_URL, "Google+ page"},
+    {1014, "donate", wxSize(200, 70), NUMARIX_DONATE_URL, "Donate"},
 };
 
 const wxSize LAUNCHER_PICTURE(100, 100);
@@ -62,6 +64,8 @@ WinHome::WinHome(const wxString& title)
         launcherPictures_[i] = LoadPicture(launcher.imageName, LAUNCHER_PICTURE);
         auto* button = new wxBitmapButton(launcherPanels[i], launcher.id, launcherPictures_[i],
                                           wxDefaultPosition, wxSize(100, 100), wxBU_AUTODRAW);
+        // A picture alone says nothing to a screen reader: the button is named after its window.
+        SetAccessibleName(button, launcher.title);
         auto* label = new wxStaticText(launcherPanels[i], wxID_ANY, launcher.caption);
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(button, 4);
@@ -76,6 +80,8 @@ WinHome::WinHome(const wxString& title)
         linkButtons[i] = new wxBitmapButton(mainPanel, LINKS[i].id, linkPictures_[i],
                                             wxDefaultPosition, LINKS[i].size, wxBORDER_NONE);
         linkButtons[i]->SetCursor(wxCursor(wxCURSOR_HAND));
+        SetAccessibleName(linkButtons[i], LINKS[i].name);
+        linkButtons[i]->SetToolTip(LINKS[i].name);
     }
 
     auto* linkRow = new wxBoxSizer(wxHORIZONTAL);
@@ -113,17 +119,8 @@ WinHome::WinHome(const wxString& title)
 
 void WinHome::OnLaunch(wxCommandEvent& event) {
     Hide();
-    for (int i = 0; i < 5; ++i) {
-        const Launcher& launcher = LAUNCHERS[i];
-        if (launcher.id != event.GetId()) continue;
-        if (!launcher.create) {
-            // That calculator is not part of this build yet: stay on the home window.
-            Show();
-            return;
-        }
-        lastLaunched[i] = launcher.create(launcher.title);
-        lastLaunched[i]->Show();
-    }
+    for (const Launcher& launcher : LAUNCHERS)
+        if (launcher.id == event.GetId()) launcher.create(launcher.title)->Show();
 }
 
 void WinHome::OnLink(wxCommandEvent& event) {

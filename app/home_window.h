@@ -9,9 +9,6 @@ class WinHome : public wxFrame {
   public:
     explicit WinHome(const wxString& title);
 
-    // The frame most recently created by each launcher (never used again by the home window).
-    wxFrame* lastLaunched[5] = {};
-
   private:
     void OnLaunch(wxCommandEvent& event);
     void OnLink(wxCommandEvent& event);

@@ -2,7 +2,7 @@
 
 #include "ap_calc.h"
 #include "base_calc.h"
-#include "convertor_calc.h"
+#include "converter_calc.h"
 #include "scientific_calc.h"
 #include "standard_calc.h"
 

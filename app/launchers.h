@@ -9,7 +9,7 @@ struct Launcher {
     const char* imageName;  // picture Resources/src/<imageName>.svg, else Resources/<imageName>.png
     const char* caption;
     const char* title;
-    // Creates the calculator's frame, not shown; null while that calculator is not built.
+    // Creates the calculator's frame, not shown; it destroys itself when closed.
     wxFrame* (*create)(const wxString& title);
 };
 

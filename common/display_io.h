@@ -4,9 +4,6 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
-double DisplayToDouble(const wxTextCtrl* control);
-void DoubleToDisplay(wxTextCtrl* control, double x);
-
 // Writes a model's text into a control without a change event, so nothing flows back into the
 // model; leaves the control alone when it already shows the text.
 void ShowText(wxTextCtrl* control, const wxString& text);

@@ -38,12 +38,17 @@ GtkWidget* FindTitle(GtkWidget* bar, guint keyval) {
 
 }  // namespace
 
+GtkWidget* FrameMenuBar(wxFrame* frame) {
+    GtkWidget* bar =
+        frame->GetMenuBar() ? FindMenuBar(GTK_WIDGET(frame->GetMenuBar()->GetHandle())) : nullptr;
+    return bar ? bar : FindMenuBar(GTK_WIDGET(frame->GetHandle()));
+}
+
 bool OpenMenuForKey(wxFrame* frame, int keyCode, bool alt) {
     const bool f10 = keyCode == WXK_F10 && !alt;
     const bool letter = alt && keyCode > ' ' && keyCode < 127;
     if (!frame->GetMenuBar() || (!f10 && !letter)) return false;
-    GtkWidget* bar = FindMenuBar(GTK_WIDGET(frame->GetMenuBar()->GetHandle()));
-    if (!bar) bar = FindMenuBar(GTK_WIDGET(frame->GetHandle()));
+    GtkWidget* bar = FrameMenuBar(frame);
     if (!bar) return false;
     const guint keyval = f10 ? 0 : gdk_keyval_to_lower(gdk_unicode_to_keyval(keyCode));
     GtkWidget* title = FindTitle(bar, keyval);

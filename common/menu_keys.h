@@ -4,5 +4,10 @@
 
 #include <wx/frame.h>
 
+typedef struct _GtkWidget GtkWidget;
+
+// The GTK menu bar of a frame, or null when it has none.
+GtkWidget* FrameMenuBar(wxFrame* frame);
+
 // Opens the menu that the key asks for and true; false when the frame has no such menu.
 bool OpenMenuForKey(wxFrame* frame, int keyCode, bool alt);

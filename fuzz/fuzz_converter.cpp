@@ -2,8 +2,8 @@
 // fields and any text typed or pasted into them.
 #include <string>
 
-#include "convertor_keys.h"
-#include "convertor_model.h"
+#include "converter_keys.h"
+#include "converter_model.h"
 #include "fuzz_driver.h"
 #include "unit_catalogue.h"
 

@@ -9,7 +9,7 @@ declare -A tables=(
   [standard]="tests/standard/standard_model_test.cpp"
   [scientific]="tests/scientific/scientific_model_test.cpp"
   [programmer]="tests/programmer/programmer_model_test.cpp tests/programmer/programmer_replay_test.cpp"
-  [converter]="tests/converter/convertor_model_test.cpp"
+  [converter]="tests/converter/converter_model_test.cpp"
   [precise]="tests/precise/ap_model_test.cpp tests/precise/precise_replay_test.cpp"
 )
 lines=$(mktemp)

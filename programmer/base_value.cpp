@@ -100,11 +100,11 @@ wxString ToGroupedBinary(int64_t v) {
 BaseValue::BaseValue() { Assign(0); }
 
 void BaseValue::Assign(int64_t v) {
-    value = v;
-    hexText = ToRadixText(v, 16);
-    decText = ToRadixText(v, 10);
-    octText = ToRadixText(v, 8);
-    binText = ToGroupedBinary(v);
+    value_ = v;
+    hexText_ = ToRadixText(v, 16);
+    decText_ = ToRadixText(v, 10);
+    octText_ = ToRadixText(v, 8);
+    binText_ = ToGroupedBinary(v);
 }
 
 bool BaseValue::FromText(const wxString& text, NumberBase base) {
@@ -119,15 +119,15 @@ bool BaseValue::FromText(const wxString& text, NumberBase base) {
 const wxString& BaseValue::TextFor(NumberBase base) const {
     switch (base) {
         case HEX:
-            return hexText;
+            return hexText_;
         case OCT:
-            return octText;
+            return octText_;
         case BIN:
-            return binText;
+            return binText_;
         case DEC:
             break;
     }
-    return decText;
+    return decText_;
 }
 
 BaseValue Add(const BaseValue& a, const BaseValue& b) {

@@ -23,14 +23,14 @@ class BaseValue {
     // or whose magnitude exceeds 2^64 - 1.
     bool FromText(const wxString& text, NumberBase base);
     const wxString& TextFor(NumberBase base) const;
-    int64_t Value() const { return value; }
+    int64_t Value() const { return value_; }
 
   private:
-    wxString hexText;
-    wxString decText;
-    wxString octText;
-    wxString binText;
-    int64_t value;
+    wxString hexText_;
+    wxString decText_;
+    wxString octText_;
+    wxString binText_;
+    int64_t value_;
 };
 
 // Digits of `v` in radix 16, 10 or 8: a sign only in radix 10, the 64-bit pattern otherwise.

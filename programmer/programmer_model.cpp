@@ -79,20 +79,20 @@ bool ProgrammerModel::Key(int code) {
         Beep();
         return false;
     }
-    if (key->action == ProgrammerAction::Digit && (ErrorShown() || !IsDigitOf(key->digit, base))) {
+    if (key->action == ProgrammerAction::Digit && (ErrorShown() || !IsDigitOf(key->digit, base_))) {
         Beep();
         return true;
     }
     return Press(key->key.id);
 }
 
-void ProgrammerModel::Type(const wxString& text) { display = text; }
+void ProgrammerModel::Type(const wxString& text) { display_ = text; }
 
 bool ProgrammerModel::Option(const wxString& name, const wxString& value) {
     if (name != "base") return false;
     for (int i = 0; i < NUMBER_BASE_COUNT; ++i) {
         if (value != BASE_NAMES[i]) continue;
-        if (base != i) OnBaseChange(static_cast<NumberBase>(i));
+        if (base_ != i) OnBaseChange(static_cast<NumberBase>(i));
         return true;
     }
     return false;
@@ -102,40 +102,40 @@ std::vector<KeySpec> ProgrammerModel::Keys() const { return KeySpecsOf(PROGRAMME
 
 CalcReport ProgrammerModel::Report() const {
     CalcReport report;
-    report.Text("display", display).Text("expression", expression).Number("bells", Bells());
-    return report.Texts("labels", {labels, labels + NUMBER_BASE_COUNT})
+    report.Text("display", display_).Text("expression", expression_).Number("bells", Bells());
+    return report.Texts("labels", {labels_, labels_ + NUMBER_BASE_COUNT})
         .Ids("disabled", DisabledIds());
 }
 
 wxString ProgrammerModel::CopyText() const {
-    wxString text = display;
-    if (base == BIN) text.Replace(" ", "");
+    wxString text = display_;
+    if (base_ == BIN) text.Replace(" ", "");
     return text;
 }
 
 void ProgrammerModel::TakePaste(const wxString& entry) {
-    display = entry;
-    newEntry = false;
+    display_ = entry;
+    newEntry_ = false;
     BaseValue value;
-    if (value.FromText(entry, base)) ShowLabels(value);
+    if (value.FromText(entry, base_)) ShowLabels(value);
 }
 
 bool ProgrammerModel::ReadsAsNumber(const wxString& text) const {
     wxString digits = text;
-    if (base == BIN) digits.Replace(" ", "");
+    if (base_ == BIN) digits.Replace(" ", "");
     BaseValue value;
-    return digits.length() <= LONGEST_DIGITS[base] && digits == TrimBlanks(digits) &&
-           value.FromText(digits, base);
+    return digits.length() <= LONGEST_DIGITS[base_] && digits == TrimBlanks(digits) &&
+           value.FromText(digits, base_);
 }
 
 bool ProgrammerModel::ErrorShown() const {
-    return display.Contains("ERROR") || display.Contains("*");
+    return display_.Contains("ERROR") || display_.Contains("*");
 }
 
 std::optional<BaseValue> ProgrammerModel::ReadDisplay() {
     BaseValue v;
-    if (v.FromText(display, base)) return v;
-    display = ERROR_INVALID_INPUT;
+    if (v.FromText(display_, base_)) return v;
+    display_ = ERROR_INVALID_INPUT;
     return std::nullopt;
 }
 
@@ -149,10 +149,10 @@ std::optional<BaseValue> ProgrammerModel::ReadOperand() {
     return shown;
 }
 
-void ProgrammerModel::Show(const BaseValue& v) { display = v.TextFor(base); }
+void ProgrammerModel::Show(const BaseValue& v) { display_ = v.TextFor(base_); }
 
 void ProgrammerModel::ShowLabels(const BaseValue& v) {
-    for (int i = 0; i < NUMBER_BASE_COUNT; ++i) labels[i] = v.TextFor(static_cast<NumberBase>(i));
+    for (int i = 0; i < NUMBER_BASE_COUNT; ++i) labels_[i] = v.TextFor(static_cast<NumberBase>(i));
 }
 
 wxString ProgrammerModel::ExpressionText(const BaseValue& v, NumberBase textBase) {
@@ -162,7 +162,7 @@ wxString ProgrammerModel::ExpressionText(const BaseValue& v, NumberBase textBase
 }
 
 void ProgrammerModel::WriteBinaryExpression(const BaseValue& a, BinaryOp op, const BaseValue& b) {
-    expression = ExpressionText(a, base) + " " + Word(op) + " " + ExpressionText(b, base);
+    expression_ = ExpressionText(a, base_) + " " + Word(op) + " " + ExpressionText(b, base_);
 }
 
 void ProgrammerModel::OnDigit(char d) {
@@ -170,23 +170,23 @@ void ProgrammerModel::OnDigit(char d) {
         Beep();
         return;
     }
-    if (newEntry) {
+    if (newEntry_) {
         // The number shown before the new entry starts is what the next operator continues from.
         const std::optional<BaseValue> shown = ReadDisplay();
         if (!shown) {
             Beep();
             return;
         }
-        newEntry = false;
-        result = *shown;
-        display = wxString(d);
+        newEntry_ = false;
+        result_ = *shown;
+        display_ = wxString(d);
     } else {
-        if (display.length() >= ENTRY_LIMIT) {
+        if (display_.length() >= ENTRY_LIMIT) {
             Beep();
             return;
         }
-        if (display == "0") display.clear();
-        display += d;
+        if (display_ == "0") display_.clear();
+        display_ += d;
     }
     const std::optional<BaseValue> entered = ReadDisplay();
     if (!entered) {
@@ -201,27 +201,27 @@ void ProgrammerModel::Compute() {
         Beep();
         return;
     }
-    if (newEntry) return;
+    if (newEntry_) return;
     const std::optional<BaseValue> k = ReadDisplay();
     if (!k) return;
-    if (!pendingOp) {
-        result = *k;
+    if (!pendingOp_) {
+        result_ = *k;
         return;
     }
-    const BinaryOp op = *pendingOp;
+    const BinaryOp op = *pendingOp_;
     if ((op == BinaryOp::Divide || op == BinaryOp::Modulo) && k->Value() == 0)
-        display = op == BinaryOp::Divide ? ERROR_DIVIDE_BY_ZERO : ERROR_UNDEFINED;
+        display_ = op == BinaryOp::Divide ? ERROR_DIVIDE_BY_ZERO : ERROR_UNDEFINED;
     else
-        result = Apply(op, operand, *k);
-    WriteBinaryExpression(operand, op, *k);
+        result_ = Apply(op, operand_, *k);
+    WriteBinaryExpression(operand_, op, *k);
 }
 
 void ProgrammerModel::OnBinaryOperator(BinaryOp op) {
     if (!ComputeAndShow()) return;
     // The display now holds result's text, which reads back as result.
-    operand = result;
-    newEntry = true;
-    pendingOp = op;
+    operand_ = result_;
+    newEntry_ = true;
+    pendingOp_ = op;
 }
 
 bool ProgrammerModel::ComputeAndShow() {
@@ -234,39 +234,39 @@ bool ProgrammerModel::ComputeAndShow() {
         Beep();
         return false;
     }
-    Show(result);
-    ShowLabels(result);
+    Show(result_);
+    ShowLabels(result_);
     return true;
 }
 
 void ProgrammerModel::OnEquals() {
     if (!ComputeAndShow()) return;
-    pendingOp.reset();
+    pendingOp_.reset();
 }
 
 void ProgrammerModel::OnClearEntry() {
-    display = "0";
+    display_ = "0";
     ShowLabels(BaseValue());
 }
 
 void ProgrammerModel::OnClearAll() {
-    operand = BaseValue();
-    result = BaseValue();
-    newEntry = false;
-    pendingOp.reset();
-    Show(result);
-    ShowLabels(result);
-    expression.clear();
+    operand_ = BaseValue();
+    result_ = BaseValue();
+    newEntry_ = false;
+    pendingOp_.reset();
+    Show(result_);
+    ShowLabels(result_);
+    expression_.clear();
 }
 
 void ProgrammerModel::OnBackspace() {
-    if (display.Contains("ERROR")) {
+    if (display_.Contains("ERROR")) {
         OnClearAll();
         return;
     }
-    if (display == "0") return;
-    if (!display.empty()) display.RemoveLast();
-    if (display.empty() || display == "-") display = "0";
+    if (display_ == "0") return;
+    if (!display_.empty()) display_.RemoveLast();
+    if (display_.empty() || display_ == "-") display_ = "0";
     const std::optional<BaseValue> v = ReadDisplay();
     if (!v) {
         Beep();
@@ -287,7 +287,7 @@ void ProgrammerModel::OnUnary(UnaryOp op) {
     const std::optional<BaseValue> shown = ReadOperand();
     if (!shown) return;
     // The value as displayed, so a grouped binary text keeps its spaces: "NOT(0101 )".
-    expression = wxString(Word(op)) + "(" + shown->TextFor(base) + ")";
+    expression_ = wxString(Word(op)) + "(" + shown->TextFor(base_) + ")";
     const BaseValue v = Apply(op, *shown);
     Show(v);
     ShowLabels(v);
@@ -296,26 +296,26 @@ void ProgrammerModel::OnUnary(UnaryOp op) {
 void ProgrammerModel::OnMemoryStore(bool negated) {
     const std::optional<BaseValue> shown = ReadOperand();
     if (!shown) return;
-    memory = negated ? Negate(*shown) : *shown;
-    memoryStored = true;
+    memory_ = negated ? Negate(*shown) : *shown;
+    memoryStored_ = true;
 }
 
 void ProgrammerModel::OnMemoryRecall() {
-    Show(memory);
-    ShowLabels(memory);
+    Show(memory_);
+    ShowLabels(memory_);
 }
 
 void ProgrammerModel::OnMemoryClear() {
-    memory = BaseValue();
-    memoryStored = false;
+    memory_ = BaseValue();
+    memoryStored_ = false;
 }
 
 void ProgrammerModel::OnBaseChange(NumberBase newBase) {
-    if (display.Contains("ERROR")) OnClearAll();
-    const NumberBase oldBase = base;
+    if (display_.Contains("ERROR")) OnClearAll();
+    const NumberBase oldBase = base_;
     RewriteExpression(oldBase, newBase);
     const std::optional<BaseValue> v = ReadDisplay();
-    base = newBase;
+    base_ = newBase;
     if (!v) {
         Beep();
         return;
@@ -324,34 +324,34 @@ void ProgrammerModel::OnBaseChange(NumberBase newBase) {
 }
 
 void ProgrammerModel::RewriteExpression(NumberBase oldBase, NumberBase newBase) {
-    if (expression.empty()) return;
-    const int open = expression.Find('(');
+    if (expression_.empty()) return;
+    const int open = expression_.Find('(');
     if (open != wxNOT_FOUND) {
-        const wxString rest = expression.Mid(open + 1);
+        const wxString rest = expression_.Mid(open + 1);
         BaseValue inner;
         if (!inner.FromText(rest.BeforeFirst(')'), oldBase)) return;
-        expression = expression.Left(open) + "(" + ExpressionText(inner, newBase) + ")";
+        expression_ = expression_.Left(open) + "(" + ExpressionText(inner, newBase) + ")";
         return;
     }
-    const int first = expression.Find(' ');
+    const int first = expression_.Find(' ');
     if (first == wxNOT_FOUND) return;
-    const int last = expression.Find(' ', true);
-    const size_t second = expression.find(' ', first + 1);
-    const wxString word = expression.Mid(first + 1, second - first - 1);
+    const int last = expression_.Find(' ', true);
+    const size_t second = expression_.find(' ', first + 1);
+    const wxString word = expression_.Mid(first + 1, second - first - 1);
     BaseValue a, b;
-    if (!a.FromText(expression.Left(first), oldBase) ||
-        !b.FromText(expression.Mid(last + 1), oldBase))
+    if (!a.FromText(expression_.Left(first), oldBase) ||
+        !b.FromText(expression_.Mid(last + 1), oldBase))
         return;
-    expression = ExpressionText(a, newBase) + " " + word + " " + ExpressionText(b, newBase);
+    expression_ = ExpressionText(a, newBase) + " " + word + " " + ExpressionText(b, newBase);
 }
 
 std::vector<int> ProgrammerModel::DisabledIds() const {
     std::vector<int> ids;
     for (const ProgrammerKey& key : PROGRAMMER_KEYS) {
         const bool foreignDigit =
-            key.action == ProgrammerAction::Digit && !IsDigitOf(key.digit, base);
+            key.action == ProgrammerAction::Digit && !IsDigitOf(key.digit, base_);
         const bool emptyMemory =
-            !memoryStored && (key.key.id == PROGRAMMER_MC_ID || key.key.id == PROGRAMMER_MR_ID);
+            !memoryStored_ && (key.key.id == PROGRAMMER_MC_ID || key.key.id == PROGRAMMER_MR_ID);
         if (foreignDigit || emptyMemory) ids.push_back(key.key.id);
     }
     return ids;

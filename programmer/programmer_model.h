@@ -39,7 +39,7 @@ class ProgrammerModel : public CalcModel {
 
     std::vector<KeySpec> Keys() const override;
     CalcReport Report() const override;
-    wxString EntryText() const override { return display; }
+    wxString EntryText() const override { return display_; }
     // The display without the blanks that group binary digits.
     wxString CopyText() const override;
 
@@ -57,10 +57,10 @@ class ProgrammerModel : public CalcModel {
     void OnMemoryClear();
     void OnBaseChange(NumberBase newBase);
 
-    const wxString& Display() const { return display; }
-    const wxString& Expression() const { return expression; }
-    const wxString& Label(NumberBase labelBase) const { return labels[labelBase]; }
-    NumberBase Base() const { return base; }
+    const wxString& Display() const { return display_; }
+    const wxString& Expression() const { return expression_; }
+    const wxString& Label(NumberBase labelBase) const { return labels_[labelBase]; }
+    NumberBase Base() const { return base_; }
     // Ids of the keys that are disabled now, ascending.
     std::vector<int> DisabledIds() const override;
 
@@ -89,14 +89,14 @@ class ProgrammerModel : public CalcModel {
     void WriteBinaryExpression(const BaseValue& a, BinaryOp op, const BaseValue& b);
     void RewriteExpression(NumberBase oldBase, NumberBase newBase);
 
-    BaseValue result;
-    BaseValue operand;
-    BaseValue memory;
-    NumberBase base = DEC;
-    bool newEntry = false;
-    std::optional<BinaryOp> pendingOp;
-    bool memoryStored = false;
-    wxString display = "0";
-    wxString expression;
-    wxString labels[NUMBER_BASE_COUNT] = {"0", "0", "0", "0"};
+    BaseValue result_;
+    BaseValue operand_;
+    BaseValue memory_;
+    NumberBase base_ = DEC;
+    bool newEntry_ = false;
+    std::optional<BinaryOp> pendingOp_;
+    bool memoryStored_ = false;
+    wxString display_ = "0";
+    wxString expression_;
+    wxString labels_[NUMBER_BASE_COUNT] = {"0", "0", "0", "0"};
 };

@@ -12,13 +12,8 @@ unit_tests=(test_common test_history_text test_prime64 test_scientific_math test
   test_standard test_programmer test_converter test_precise precise_bignum_test
   precise_bignum_accuracy_test test_command_line test_job_thread test_paste_rules numarix-replay)
 
-launcher=()
-if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DNUMARIX_WERROR=ON -DNUMARIX_FUZZ=ON -DNUMARIX_BENCH=OFF "${launcher[@]}" >/dev/null
+source scripts/clang-build.sh
+configure_fuzz_build
 cmake --build build-fuzz -j "$(nproc)" --target "${unit_tests[@]}" "${calculators[@]/#/fuzz_}"
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

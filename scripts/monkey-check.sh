@@ -10,13 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 windows=(Standard Scientific Convertor Programmer Precise)
 
-launcher=()
-if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DNUMARIX_WERROR=ON -DNUMARIX_FUZZ=ON -DNUMARIX_BENCH=OFF "${launcher[@]}" >/dev/null
+source scripts/clang-build.sh
+configure_fuzz_build
 cmake --build build-fuzz -j "$(nproc)" --target test_gui_monkey
 
 export NO_AT_BRIDGE=1

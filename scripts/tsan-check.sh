@@ -11,13 +11,8 @@ targets=(test_job_thread test_precise precise_bignum_test test_gui_precise)
 tests='^(JobThread|ApWindowTest|ParallelPrimeTest|ParallelProductCancel)\.|Cancelled(Midway|Beforehand)'
 tests+='|^ApModelEntryPoint\.|^Threads/Pool\.|^Near/PrimeSearch\.|^Sizes/ParallelProduct\.'
 
-launcher=()
-if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DNUMARIX_WERROR=ON -DNUMARIX_TSAN=ON -DNUMARIX_BENCH=OFF "${launcher[@]}" >/dev/null
+source scripts/clang-build.sh
+configure_clang_build build-tsan -DNUMARIX_TSAN=ON
 cmake --build build-tsan -j "$(nproc)" --target "${targets[@]}"
 
 # Reports go to files of their own, so that they are counted whichever test made them; the

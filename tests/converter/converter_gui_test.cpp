@@ -4,9 +4,8 @@
 
 #include <cstdlib>
 
-#include "convertor_calc.h"
+#include "converter_calc.h"
 #include "display_io.h"
-#include "format.h"
 #include "harness.h"
 #include "home_window.h"
 #include "life_cycle.h"
@@ -129,6 +128,19 @@ TEST_F(ConverterWindowTest, ChoosingACategoryResetsTheUnits) {
 }
 
 TEST_F(ConverterWindowTest, EveryCategoryConvertsInTheWindow) {
+    // 3 of each category's first unit in its second, worked out from the catalogue's factors.
+    const char* const lower[UNIT_CATEGORY_COUNT] = {"3",
+                                                    "0.0030000000",
+                                                    "599.9999462623",
+                                                    "37.4000000000",
+                                                    "4.8065287917e-19",
+                                                    "0.0300000000",
+                                                    "0.0300000000",
+                                                    "0.0030000000",
+                                                    "0.0030000000",
+                                                    "0.3750000000",
+                                                    "3.0397500000",
+                                                    "0.0523598776"};
     ClickOn(Key(1196));  // 3
     int shown = 1;
     for (int c = 0; c < UNIT_CATEGORY_COUNT; ++c) {
@@ -137,7 +149,7 @@ TEST_F(ConverterWindowTest, EveryCategoryConvertsInTheWindow) {
         ASSERT_TRUE(WaitFor([&] { return calc->categoryList->GetSelection() == c; })) << c;
         EXPECT_EQ(Text(calc->categoryList), CategoryName(c).utf8_string());
         EXPECT_EQ(static_cast<int>(calc->upperUnitList->GetCount()), UnitCount(c));
-        ExpectFields("3", FormatDouble(ConvertUnitValue(c, 3, 0, 1)).utf8_string());
+        ExpectFields("3", lower[c]);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "base_calc.h"
 #include "harness.h"
+#include "home_window.h"
 #include "scientific_calc.h"
 #include "scientific_tables.h"
 
@@ -86,6 +87,18 @@ TEST(Accessibility, KeysAreNamedForWhatTheyDoAndTheDisplayIsRead) {
     }
     programmer->Destroy();
     scientific->Destroy();
+    Pump(50);
+}
+
+TEST(Accessibility, HomePicturesAreNamedForWhatTheyOpen) {
+    auto* home = new WinHome("NUMARIX");
+    ShowAndSettle(home);
+    const std::string report = ReadAccessibleNames();
+    for (const char* name : {"Standard Calculator", "Scientific Calculator", "Convertor Calculator",
+                             "Programmer Calculator", "AP Calculator", "Facebook page",
+                             "Twitter page", "Google+ page", "Donate"})
+        EXPECT_TRUE(Reports(report, std::string("button\t") + name)) << name << "\n" << report;
+    home->Destroy();
     Pump(50);
 }
 

@@ -11,7 +11,7 @@
 
 #include "ap_calc.h"
 #include "base_calc.h"
-#include "convertor_calc.h"
+#include "converter_calc.h"
 #include "display_io.h"
 #include "harness.h"
 #include "scientific_calc.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base_calc.h"
-#include "convertor_calc.h"
+#include "converter_calc.h"
 #include "harness.h"
 #include "programmer_keys.h"
 #include "programmer_model.h"

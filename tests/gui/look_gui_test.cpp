@@ -1,7 +1,7 @@
 #include "look_gui_test.h"
 
 #include "base_calc.h"
-#include "convertor_calc.h"
+#include "converter_calc.h"
 #include "scientific_calc.h"
 #include "standard_calc.h"
 

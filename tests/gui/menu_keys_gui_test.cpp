@@ -16,25 +16,15 @@
 #include "ap_calc.h"
 #include "display_io.h"
 #include "harness.h"
+#include "menu_keys.h"
 #include "scientific_calc.h"
 
 namespace {
 
 // The GtkMenuBar of a frame.
-GtkWidget* FindMenuBar(GtkWidget* widget) {
-    if (GTK_IS_MENU_BAR(widget)) return widget;
-    if (!GTK_IS_CONTAINER(widget)) return nullptr;
-    GtkWidget* found = nullptr;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-    for (GList* node = children; node && !found; node = node->next)
-        found = FindMenuBar(GTK_WIDGET(node->data));
-    g_list_free(children);
-    return found;
-}
-
 // Clicks the title of menu `index` of the frame's menu bar with the real pointer.
 void ClickMenuTitle(wxFrame* frame, int index) {
-    GtkWidget* bar = FindMenuBar(GTK_WIDGET(frame->m_widget));
+    GtkWidget* bar = FrameMenuBar(frame);
     ASSERT_NE(bar, nullptr);
     GList* items = gtk_container_get_children(GTK_CONTAINER(bar));
     GtkWidget* item = GTK_WIDGET(g_list_nth_data(items, index));

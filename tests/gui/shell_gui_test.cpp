@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -64,6 +65,41 @@ TEST_F(HomeWindowTest, OpensAtItsFixedSizeWithoutResizeBorder) {
     const std::vector<wxString> expected = {"Standard", "Scientific", "Convertor", "Programmer",
                                             "Precise"};
     EXPECT_EQ(StaticTexts(home), expected);
+}
+
+// The program draws its pictures from their drawings; the committed PNGs were rendered from the
+// same drawings by a full SVG renderer. Where the two differ, the program lost part of a drawing
+// (its picture loader draws no text, so the word on the Donate picture once went missing).
+TEST(HomePictures, DrawnAsTheFullRendererDrawsThem) {
+    const struct {
+        const char* name;
+        wxSize size;
+    } pictures[] = {
+        {"StanCalc", {100, 100}}, {"SciCalc", {100, 100}}, {"ConvertorCalc", {100, 100}},
+        {"BascCalc", {100, 100}}, {"ApCalc", {100, 100}},  {"facebook", {70, 70}},
+        {"twitter", {70, 70}},    {"google", {70, 70}},    {"donate", {200, 70}}};
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    for (const auto& picture : pictures) {
+        const wxImage drawn =
+            LoadPicture(picture.name, picture.size).GetBitmap(picture.size).ConvertToImage();
+        const wxImage rendered(ExeDir + "/Resources/" + picture.name + ".png", wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(drawn.IsOk() && rendered.IsOk()) << picture.name;
+        ASSERT_EQ(drawn.GetSize(), rendered.GetSize()) << picture.name;
+        int differing = 0, shown = 0;
+        for (int y = 0; y < drawn.GetHeight(); ++y)
+            for (int x = 0; x < drawn.GetWidth(); ++x) {
+                if (rendered.HasAlpha() && rendered.GetAlpha(x, y) < 200) continue;
+                ++shown;
+                const int difference =
+                    std::max({std::abs(drawn.GetRed(x, y) - rendered.GetRed(x, y)),
+                              std::abs(drawn.GetGreen(x, y) - rendered.GetGreen(x, y)),
+                              std::abs(drawn.GetBlue(x, y) - rendered.GetBlue(x, y))});
+                if (difference > 96) ++differing;
+            }
+        // Edges are smoothed a little differently by the two renderers.
+        EXPECT_LT(differing, shown / 50)
+            << picture.name << ": " << differing << " of " << shown << " pixels differ";
+    }
 }
 
 TEST_F(HomeWindowTest, LaunchersAndLinksAreInPlace) {

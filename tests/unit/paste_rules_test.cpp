@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ap_model.h"
-#include "convertor_model.h"
+#include "converter_model.h"
 #include "programmer_model.h"
 #include "replay.h"
 #include "scientific_model.h"

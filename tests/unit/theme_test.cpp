@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ap_model.h"
-#include "convertor_model.h"
+#include "converter_model.h"
 #include "programmer_model.h"
 #include "scientific_model.h"
 #include "standard_model.h"

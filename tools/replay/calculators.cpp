@@ -1,7 +1,7 @@
 #include "calculators.h"
 
 #include "ap_model.h"
-#include "convertor_model.h"
+#include "converter_model.h"
 #include "programmer_model.h"
 #include "scientific_model.h"
 #include "standard_model.h"

@@ -1,4 +1,4 @@
-#include "convertor_calc.h"
+#include "converter_calc.h"
 
 #include <wx/arrstr.h>
 #include <wx/menu.h>

@@ -5,7 +5,7 @@
 #include <wx/choice.h>
 
 #include "calc_frame.h"
-#include "convertor_model.h"
+#include "converter_model.h"
 
 class ConvertorCalc : public CalcFrame {
   public:

@@ -1,4 +1,4 @@
-#include "convertor_keys.h"
+#include "converter_keys.h"
 
 #include <wx/defs.h>
 

@@ -1,11 +1,10 @@
-#include "convertor_model.h"
+#include "converter_model.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "format.h"
 #include "replay.h"
 #include "unit_catalogue.h"
 
@@ -145,16 +144,72 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"point_after_infinity_starts_afresh", {"type:1e400", "±", "."}, "0.", "-inf", 0},
         FlowCase{"backspace_on_infinity_gives_zero", {"type:1e400", "±", "←"}, "0", "0", 0}));
 
-// Every category converts through the model as through the catalogue.
-TEST(ConvertorModel, EveryCategoryConverts) {
+// Known conversions typed into the upper field. The texts were worked out from the catalogue's
+// factors apart from this code; the factors are rounded to about seven digits, so 1 inch shows
+// 2.5399998546 centimetres rather than 2.54.
+struct KnownConversion {
+    const char* what;
+    int category, upperUnit, lowerUnit;
+    const char* typed;
+    const char* lower;
+};
+
+void PrintTo(const KnownConversion& c, std::ostream* os) { *os << c.what; }
+
+class KnownConversions : public testing::TestWithParam<KnownConversion> {};
+
+TEST_P(KnownConversions, ShowTheWorkedOutText) {
+    const KnownConversion& c = GetParam();
+    // Choosing a unit converts the other field's value; CE starts the upper field afresh.
+    std::vector<std::string> tokens = {"category:" + std::to_string(c.category),
+                                       "upper-unit:" + std::to_string(c.upperUnit),
+                                       "lower-unit:" + std::to_string(c.lowerUnit), "CE"};
+    for (const char* digit = c.typed; *digit; ++digit) tokens.emplace_back(1, *digit);
+    auto model = std::make_unique<ConvertorModel>();
+    const ReplayOutcome outcome = RunReplay(*model, tokens);
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    EXPECT_NE(outcome.output.find(Field("upper", c.typed) + "," + Field("lower", c.lower)),
+              std::string::npos)
+        << outcome.output;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Converter, KnownConversions, testing::Values(
+    KnownConversion{"litre_to_millilitres",                      0,  2,  0, "1",   "1000"},
+    KnownConversion{"millilitres_to_cubic_centimetres",          0,  0,  1, "3",   "3"},
+    KnownConversion{"us_gallon_to_litres",                       0, 10,  2, "1",   "3.7854111013"},
+    KnownConversion{"inch_to_centimetres",                       1,  6,  3, "1",   "2.5399998546"},
+    KnownConversion{"foot_to_metres",                            1,  7,  4, "1",   "0.3048000244"},
+    KnownConversion{"mile_to_kilometres",                        1,  9,  5, "1",   "1.6093446266"},
+    KnownConversion{"pound_to_kilograms",                        2, 10,  7, "1",   "0.4535924107"},
+    KnownConversion{"ounce_to_grams",                            2,  9,  4, "1",   "28.3495256696"},
+    KnownConversion{"body_heat_in_fahrenheit",                   3,  0,  1, "37",  "98.6000000000"},
+    KnownConversion{"boiling_point_in_celsius",                  3,  1,  0, "212", "100"},
+    KnownConversion{"celsius_to_kelvin",                         3,  0,  2, "3",   "276.1500000000"},
+    KnownConversion{"food_calorie_to_joules",                    4,  4,  1, "1",   "4184"},
+    KnownConversion{"square_mile_to_acres",                      5,  9,  8, "1",   "640"},
+    KnownConversion{"acre_to_square_feet",                       5,  8,  6, "1",   "43560"},
+    KnownConversion{"metres_per_second_to_kilometres_per_hour",  6,  1,  2, "1",   "3.6000000000"},
+    KnownConversion{"hour_to_minutes",                           7,  4,  3, "1",   "60"},
+    KnownConversion{"year_to_days",                              7,  7,  5, "1",   "365.2500000000"},
+    KnownConversion{"horsepower_to_watts",                       8,  2,  0, "1",   "745.6999214032"},
+    KnownConversion{"bits_to_bytes",                             9,  0,  1, "3",   "0.3750000000"},
+    KnownConversion{"kibibyte_to_bytes",                         9,  5,  1, "1",   "1024"},
+    KnownConversion{"yobibyte_to_bytes",                         9, 33,  1, "1",   "1.2089258196e+24"},
+    KnownConversion{"atmosphere_to_pascals",                    10,  0,  4, "1",   "101325"},
+    KnownConversion{"atmosphere_to_psi",                        10,  0,  5, "1",   "14.6959500000"},
+    KnownConversion{"right_angle_to_gradians",                  11,  0,  2, "90",  "100"},
+    KnownConversion{"half_turn_to_radians",                     11,  0,  1, "180", "3.1415926536"}));
+// clang-format on
+
+// Each category's lists hold its units, and the last of them can be chosen.
+TEST(ConvertorModel, EveryCategoryOffersEachOfItsUnits) {
     for (int c = 0; c < UNIT_CATEGORY_COUNT; ++c) {
         ConvertorModel model;
         model.SelectCategory(c);
-        model.TypeDigit('3');
-        EXPECT_EQ(model.LowerText(), FormatDouble(ConvertUnitValue(c, 3, 0, 1))) << c;
         const int last = UnitCount(c) - 1;
-        ASSERT_TRUE(model.SelectLowerUnit(last));
-        EXPECT_EQ(model.LowerText(), FormatDouble(ConvertUnitValue(c, 3, 0, last))) << c;
+        EXPECT_TRUE(model.SelectLowerUnit(last)) << c;
+        EXPECT_FALSE(model.SelectLowerUnit(last + 1)) << c;
         EXPECT_EQ(model.Units().unitNames.size(), static_cast<size_t>(UnitCount(c)));
     }
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc_model.h"
-#include "convertor_keys.h"
+#include "converter_keys.h"
 #include "unit_catalogue.h"
 
 enum class ConvertorField { Upper, Lower };

@@ -1,4 +1,4 @@
-#include "convertor_model.h"
+#include "converter_model.h"
 
 #include "format.h"
 
