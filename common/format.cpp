@@ -47,9 +47,10 @@ size_t NumberPrefix(const std::string& s, size_t from) {
     return i - from;
 }
 
-wxString Chars(double x, std::chars_format format) {
+wxString Chars(double x, std::chars_format format, int decimals) {
+    // The longest fixed form of a double has 309 digits before the point.
     char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, x, format, 10);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, x, format, decimals);
     return wxString::FromAscii(buffer, result.ptr - buffer);
 }
 
@@ -70,6 +71,8 @@ wxString FormatDouble(double x) {
     if (std::isfinite(x) && std::trunc(x) == x && x >= -twoTo63 && x < twoTo63)
         return FormatInt64(static_cast<long long>(x));
     if (x > 1e10 || x < -1e10 || (x > 0 && x < 1e-10) || (x < 0 && x > -1e-10))
-        return Chars(x, std::chars_format::scientific);
-    return Chars(x, std::chars_format::fixed);
+        return Chars(x, std::chars_format::scientific, 10);
+    return Chars(x, std::chars_format::fixed, 10);
 }
+
+wxString FormatFixedSix(double x) { return Chars(x, std::chars_format::fixed, 6); }

@@ -6,13 +6,14 @@
 #include "ap_keys.h"
 #include "ap_model.h"
 #include "constant_table.h"
+#include "function_keypad.h"
 #include "fuzz_driver.h"
 
 namespace {
 
 bool IsErrorText(const std::string& text) {
-    return text == kErrorDivideByZero || text == kErrorUndefined || text == kErrorInvalidInput ||
-           text == kErrorOverflow || text == kErrorFunctionFailed;
+    return text == ERROR_DIVIDE_BY_ZERO || text == ERROR_UNDEFINED || text == ERROR_INVALID_INPUT ||
+           text == ERROR_OVERFLOW || text == ERROR_FUNCTION_FAILED;
 }
 
 bool ShownTextValid(const std::string& field, const std::string& text) {
@@ -28,7 +29,7 @@ bool ShownTextValid(const std::string& field, const std::string& text) {
         return IsDecimalText(text.substr(0, open)) &&
                IsDecimalText(text.substr(open + 2, text.size() - open - 3));
     // The factors found, then what could not be split.
-    const std::string failed = std::string(", ") + kErrorFunctionFailed;
+    const std::string failed = std::string(", ") + ERROR_FUNCTION_FAILED;
     return text.size() > failed.size() &&
            text.compare(text.size() - failed.size(), failed.size(), failed) == 0 &&
            IsFactorList(text.substr(0, text.size() - failed.size()));
@@ -39,11 +40,11 @@ const FuzzCalculator& Calculator() {
         FuzzCalculator c;
         c.name = "precise";
         c.make = MakeModel<ApModel>;
-        for (const ApButton& button : AP_BUTTONS) c.keyIds.push_back(button.key.id);
+        for (const ActionKey& key : ApKeys()) c.keyIds.push_back(key.key.id);
         for (const ApMenuItem& item : AP_MENU_ITEMS) c.menuIds.push_back(item.id);
         for (const ConstantItem& item : CONSTANTS) c.menuIds.push_back(item.id);
         for (const UnitItem& item : UNITS) c.menuIds.push_back(item.id);
-        for (size_t i = 0; i < AP_KEY_CODE_COUNT; ++i) c.keyCodes.push_back(AP_KEY_CODES[i].code);
+        c.keyCodes = FunctionKeyCodes();
         // Empty, 0, the field's largest, beyond it, and junk.
         c.options = {
             {"bits", {"", "0", "1", "53", "350", "1000", "20000", "99999", "1e9", "-5"}, true},

@@ -2,6 +2,7 @@
 // selector and any typed or pasted text.
 #include <cctype>
 
+#include "error_texts.h"
 #include "fuzz_driver.h"
 #include "programmer_keys.h"
 #include "programmer_model.h"
@@ -24,8 +25,8 @@ bool IsRadixText(const std::string& text) {
 }
 
 bool ShownTextValid(const std::string& field, const std::string& text) {
-    if (field == "display" && (text == "ERROR: CANT DIVIDE BY 0" || text == "ERROR: UNDEFINED" ||
-                               text == "ERROR: INVALID INPUT"))
+    if (field == "display" &&
+        (text == ERROR_DIVIDE_BY_ZERO || text == ERROR_UNDEFINED || text == ERROR_INVALID_INPUT))
         return true;
     return IsRadixText(text);
 }

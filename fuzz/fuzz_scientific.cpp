@@ -1,6 +1,8 @@
 // Fuzz target: the scientific calculator's model, every button, key and menu command of its
 // tables (constants and units included) and any typed or pasted text.
 #include "constant_table.h"
+#include "error_texts.h"
+#include "function_keypad.h"
 #include "fuzz_driver.h"
 #include "scientific_model.h"
 #include "scientific_tables.h"
@@ -8,9 +10,8 @@
 namespace {
 
 bool ShownTextValid(const std::string&, const std::string& text) {
-    return text == "ERROR: CANT DIVIDE BY 0" || text == "ERROR: UNDEFINED" ||
-           text == "ERROR: OVERFLOW" || text == "ERROR: INVALID INPUT" || IsDecimalText(text) ||
-           IsFactorList(text);
+    return text == ERROR_DIVIDE_BY_ZERO || text == ERROR_UNDEFINED || text == ERROR_OVERFLOW ||
+           text == ERROR_INVALID_INPUT || IsDecimalText(text) || IsFactorList(text);
 }
 
 const FuzzCalculator& Calculator() {
@@ -18,11 +19,11 @@ const FuzzCalculator& Calculator() {
         FuzzCalculator c;
         c.name = "scientific";
         c.make = MakeModel<ScientificModel>;
-        for (const ScientificKey& key : SCIENTIFIC_KEYS) c.keyIds.push_back(key.key.id);
+        for (const ActionKey& key : ScientificKeys()) c.keyIds.push_back(key.key.id);
         for (const ScientificMenuItem& item : SCIENTIFIC_MENU_ITEMS) c.menuIds.push_back(item.id);
         for (const ConstantItem& item : CONSTANTS) c.menuIds.push_back(item.id);
         for (const UnitItem& item : UNITS) c.menuIds.push_back(item.id);
-        for (const ScientificKeyCode& code : SCIENTIFIC_KEY_CODES) c.keyCodes.push_back(code.code);
+        c.keyCodes = FunctionKeyCodes();
         c.numberFields = {"display"};
         c.shownTextValid = ShownTextValid;
         return c;

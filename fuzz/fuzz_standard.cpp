@@ -1,5 +1,6 @@
 // Fuzz target: the standard calculator's model, every button and key of its table and any typed
 // or pasted text.
+#include "error_texts.h"
 #include "fuzz_driver.h"
 #include "standard_keys.h"
 #include "standard_model.h"
@@ -7,8 +8,8 @@
 namespace {
 
 bool ShownTextValid(const std::string&, const std::string& text) {
-    return text == "ERROR: CANT DIVIDE BY 0" || text == "ERROR: UNDEFINED" ||
-           text == "ERROR: INVALID INPUT" || IsDecimalText(text);
+    return text == ERROR_DIVIDE_BY_ZERO || text == ERROR_UNDEFINED || text == ERROR_INVALID_INPUT ||
+           IsDecimalText(text);
 }
 
 const FuzzCalculator& Calculator() {
@@ -16,7 +17,7 @@ const FuzzCalculator& Calculator() {
         FuzzCalculator c;
         c.name = "standard";
         c.make = MakeModel<StandardModel>;
-        for (const StandardKey& key : STANDARD_KEYS) c.keyIds.push_back(key.key.id);
+        for (const ActionKey& key : STANDARD_KEYS) c.keyIds.push_back(key.key.id);
         for (const StandardKeyCode& code : STANDARD_KEY_CODES) c.keyCodes.push_back(code.code);
         c.numberFields = {"display"};
         c.shownTextValid = ShownTextValid;

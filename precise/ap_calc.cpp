@@ -47,10 +47,10 @@ void ApCalc::BuildControls() {
                                  wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     timeLabel->SetFont(TextFont());
     bitsField = new wxNumText(this, wxID_ANY, "350", wxDefaultPosition, wxSize(25, 20));
-    bitsField->SetMaxLength(kApBitsFieldLength);
+    bitsField->SetMaxLength(AP_BITS_FIELD_LENGTH);
     bitsField->SetFont(TextFont());
     digitsField = new wxNumText(this, wxID_ANY, "100", wxDefaultPosition, wxSize(25, 20));
-    digitsField->SetMaxLength(kApDigitsFieldLength);
+    digitsField->SetMaxLength(AP_DIGITS_FIELD_LENGTH);
     digitsField->SetFont(TextFont());
     PaintField(bitsField, ThemePalette().text);
     PaintField(digitsField, ThemePalette().text);
@@ -134,7 +134,7 @@ void ApCalc::FinishCommand() {
     running_ = false;
     // The model never lets a failure out; should one escape all the same (memory running out
     // while it puts the texts back), the display says so and every other text stays.
-    if (worker_.TakeFailure()) model_.Run(CalcEvent::Type(kErrorFunctionFailed));
+    if (worker_.TakeFailure()) model_.Run(CalcEvent::Type(ERROR_FUNCTION_FAILED));
     ShowBusy(false);
     ShowModel();
     CarryOut(model.TakeRequest());

@@ -1,79 +1,20 @@
-// Reading the display as a number, writing numbers, calls and errors into the display and the
-// expression line, the history, the time label and the precision fields.
+// Reading the display as a number, writing numbers and calls into the display and the expression
+// line, the history, the time label and the precision fields.
 #include <climits>
 #include <cmath>
 
 #include "ap_engine.h"
 #include "ap_errors.h"
+#include "ap_number_text.h"
 #include "bignum/big_number.h"
+#include "error_texts.h"
 #include "format.h"
 #include "history_text.h"
 #include "platform.h"
 
 using NTL::RR;
-using NTL::ZZ;
 
 namespace {
-
-// A display value whose decimal exponent reaches this cannot be used as an operand: just below
-// 2^28 binary digits, where the big floats' exponents are meant to end.
-constexpr long long kMaxOperandExponent = 80800000;
-
-enum class Reading { Number, Zero, NotANumber, TooLarge };
-
-// Checks a display text before NTL reads it: the shape NTL's decimal input accepts, and a value
-// within the range the engine can compute with. Values too small to hold read as zero.
-Reading CheckNumberText(const std::string& t) {
-    size_t i = 0;
-    if (i < t.size() && t[i] == '-') ++i;
-    long long integerDigits = 0, leadingFractionZeros = 0, digits = 0;
-    bool point = false, nonZero = false;
-    long long firstNonZero = 0;  // decimal exponent of the first non-zero digit, plus one
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == '.') {
-            if (point) return Reading::NotANumber;
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9') break;
-        ++digits;
-        if (!point) ++integerDigits;
-        if (!nonZero && c != '0') {
-            nonZero = true;
-            firstNonZero = point ? -leadingFractionZeros : integerDigits;
-        } else if (!nonZero && point) {
-            ++leadingFractionZeros;
-        }
-    }
-    if (digits == 0) return Reading::NotANumber;
-    // The magnitude of the integer part counts from its first non-zero digit to the point.
-    if (nonZero && firstNonZero > 0) firstNonZero = integerDigits - firstNonZero + 1;
-    long long exponent = 0;
-    bool hugeExponent = false;
-    if (i < t.size()) {
-        if (t[i] != 'e' && t[i] != 'E') return Reading::NotANumber;
-        ++i;
-        bool negative = false;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-        if (i == t.size()) return Reading::NotANumber;
-        for (; i < t.size(); ++i) {
-            if (t[i] < '0' || t[i] > '9') return Reading::NotANumber;
-            if (exponent > 100000000000LL)
-                hugeExponent = true;
-            else
-                exponent = exponent * 10 + (t[i] - '0');
-        }
-        if (negative) exponent = -exponent;
-    }
-    if (!nonZero) return Reading::Zero;
-    if (hugeExponent) return exponent < 0 ? Reading::Zero : Reading::TooLarge;
-    // The value lies in [10^(magnitude - 1), 10^magnitude).
-    const long long magnitude = firstNonZero + exponent;
-    if (magnitude - 1 >= kMaxOperandExponent) return Reading::TooLarge;
-    if (magnitude <= -kMaxOperandExponent) return Reading::Zero;
-    return Reading::Number;
-}
 
 int FieldValue(const wxString& text) {
     const double value = DisplayToDouble(text);
@@ -85,34 +26,24 @@ int FieldValue(const wxString& text) {
 
 }  // namespace
 
-bool ApReadsAsNumber(const wxString& text) {
-    const std::string t = text.utf8_string();
-    if (t.find("e(") != std::string::npos) return false;
-    const Reading reading = CheckNumberText(t);
-    return reading == Reading::Number || reading == Reading::Zero;
-}
-
 int ApEngine::BitsValue() const { return FieldValue(state.bitsText); }
 int ApEngine::DigitsValue() const { return FieldValue(state.digitsText); }
 
 void ApEngine::ShowTimeLabel() { state.timeLabel = FormatUInt64(state.elapsedMs) + " msec"; }
 
-bool ApEngine::IsBlocked() const {
-    return Contains(state.display, "ERROR") || Contains(state.display, "*");
-}
-
+// A huge factorial text, or a value beyond the big floats' range, is shown but cannot be used.
 bool ApEngine::ReadDisplayValue(RR& x) {
-    const std::string t = state.display.utf8_string();
+    const std::string t = entry_.display.utf8_string();
     if (t.find("e(") != std::string::npos) {
-        ShowError(kErrorOverflow);
+        ShowError(ERROR_OVERFLOW);
         return false;
     }
     switch (CheckNumberText(t)) {
         case Reading::NotANumber:
-            ShowError(kErrorInvalidInput);
+            ShowError(ERROR_INVALID_INPUT);
             return false;
         case Reading::TooLarge:
-            ShowError(kErrorOverflow);
+            ShowError(ERROR_OVERFLOW);
             return false;
         case Reading::Zero:
             x = 0;
@@ -129,9 +60,9 @@ bool ApEngine::ReadDisplayValue(RR& x) {
     }
 }
 
-void ApEngine::ShowFloat(const RR& v) { state.display = Text(FloatText(v)); }
+void ApEngine::ShowFloat(const RR& v) { entry_.display = Text(FloatText(v)); }
 
-void ApEngine::ShowInteger(const ZZ& n) { state.display = Text(IntegerText(n)); }
+void ApEngine::ShowInteger(const NTL::ZZ& n) { entry_.display = Text(IntegerText(n)); }
 
 bool ApEngine::ShowCall(const wxString& name, bool wholeArgument) {
     if (IsBlocked()) {
@@ -139,19 +70,15 @@ bool ApEngine::ShowCall(const wxString& name, bool wholeArgument) {
         return false;
     }
     RR v;
-    if (!ReadDisplayValue(v)) {
-        ShowExpression(name + "(" + state.display + ")");
-        return false;
-    }
-    if (!wholeArgument) {
-        ShowExpression(name + "(" + state.display + ")");
-        return true;
+    if (!ReadDisplayValue(v) || !wholeArgument) {
+        ShowExpression(name + "(" + entry_.display + ")");
+        return !IsBlocked();
     }
     try {
-        v = ReadWholeNumber(state.display.utf8_string());  // as the integer tools read it
+        v = ReadWholeNumber(entry_.display.utf8_string());  // as the integer tools read it
         ShowExpression(name + "(" + Text(IntegerText(FloorToInteger(v))) + ")");
     } catch (const BigNumberError&) {
-        ShowExpression(name + "(" + state.display + ")");
+        ShowExpression(name + "(" + entry_.display + ")");
         throw;
     }
     // Writing the expression of a number of half a million digits takes a while of its own.
@@ -165,5 +92,5 @@ void ApEngine::ShowName(const wxString& name, bool withParens) {
 }
 
 void ApEngine::AppendHistory(bool fromResult) {
-    historyText += HistoryEntry(state.expression, fromResult ? state.resultText : state.display);
+    historyText += HistoryEntry(entry_.expression, fromResult ? state.resultText : entry_.display);
 }

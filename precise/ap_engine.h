@@ -1,22 +1,22 @@
-// The arbitrary-precision calculator's operations on its state, behind ApModel. Long work looks at
-// the one token of the event, which ApModel::Run makes the thread's current one (cancel.h). Each
-// group lives in a file of its own, named in the comments below. Every operation runs on the thread
-// that called ApModel::Run, after the window's precision was applied there.
+// The arbitrary-precision calculator's operations on its state, behind ApModel: the shared decimal
+// entry on big floats, and the operations of its tables (ap_operations.h). Long work looks at the
+// one token of the event, which ApModel::Run makes the thread's current one (cancel.h). Every
+// operation runs on the thread that called ApModel::Run, after the window's precision was applied
+// there.
 #pragma once
 
 #include <NTL/RR.h>
 #include <NTL/ZZ.h>
 #include <wx/string.h>
 
-#include <exception>
-#include <string>
-
-#include "ap_keys.h"
+#include "ap_operations.h"
 #include "ap_state.h"
-#include "cancel.h"
+#include "decimal_entry.h"
 
-class ApEngine {
+class ApEngine : public DecimalEntry {
   public:
+    ApEngine();
+
     ApState state;
     // Finished calculations, appended only (see ap_state.h).
     wxString historyText;
@@ -24,67 +24,51 @@ class ApEngine {
     // already rung stays below it.
     int bells = 0;
 
-    // The operation of a button or keyboard key (ap_entry.cpp).
-    void RunAction(ApAction action, int arg);
+    // Everything a command may change but the history and the bells.
+    struct Snapshot {
+        EntryState entry;
+        ApState state;
+    };
+    Snapshot Save() const { return {entry_, state}; }
+    void Restore(const Snapshot& snapshot);
+
+    // The operation of a button or keyboard key (ap_engine.cpp).
+    void RunKey(KeyAction key);
     // A menu command: files, history, Exit, About, constants, units, tools (ap_menu.cpp).
     void MenuCommand(int id);
+    // Text typed into the display: the entry, even right after an operator.
+    void TypeDisplay(const wxString& text);
+    void ShowError(const wxString& text) { entry_.display = text; }
 
     // The precision fields as numbers (ap_display.cpp).
     int BitsValue() const;
     int DigitsValue() const;
+    ApPrecision Precision() const { return {BitsValue(), DigitsValue()}; }
     void ShowTimeLabel();
 
   private:
-    // Entry keys (ap_entry.cpp).
-    void DigitKey(char digit);
-    void PointKey();
-    void BackspaceKey();
-    void SignKey();
-    void ClearKey(bool entryOnly);
-    void OperatorKey(int code);
-    void EqualsKey();
-    void MemoryStore(bool negate);
-    void MemoryClear();
-    void MemoryRecall();
+    // The entry on big floats (ap_engine.cpp).
+    void Beep() override { ++bells; }
+    void Evaluate() override;
+    wxString ResultText() const override { return state.resultText; }
+    void TakeOperand() override;
+    void ShowNegated() override;
+    bool StoreMemory(bool negate) override;
+    void RecallMemory() override;
+    void ForgetMemory() override { state.memory = 0; }
+    void ResetCalculation() override;
+    void ApplyFunction(const ApFunction& function);
 
     // Reading and writing the display, the expression line and the history (ap_display.cpp).
-    bool IsBlocked() const;
-    void Beep() { ++bells; }
     bool ReadDisplayValue(NTL::RR& x);
     void ShowFloat(const NTL::RR& v);
     void ShowInteger(const NTL::ZZ& n);
-    void ShowError(const wxString& text) { state.display = text; }
-    void ShowExpression(const wxString& text) { state.expression = text; }
+    void ShowExpression(const wxString& text) { entry_.expression = text; }
     bool ShowCall(const wxString& name, bool wholeArgument);
     void ShowName(const wxString& name, bool withParens);
     void AppendHistory(bool fromResult);
 
-    // The pending binary operation (ap_binary.cpp).
-    void Evaluate();
-    wxString BinaryResult(const NTL::RR& x);
-
-    // Function keys (ap_functions.cpp).
-    void TrigFunction(int kind);
-    void MathFunction(int kind);
-
-    // The Misc menu's number tools (ap_tools.cpp).
+    // The Misc menu's number tools (ap_menu.cpp, ap_tools.cpp).
+    void RunTool(int id);
     void NumberTool(int id, const NTL::RR& x);
 };
-
-// A text of the big-number routines as the display shows it.
-inline wxString Text(const std::string& text) { return wxString::FromUTF8(text); }
-
-inline bool Contains(const wxString& text, const char* part) {
-    return text.Find(part) != wxNOT_FOUND;
-}
-
-// Shifts a big integer by a big count; the magnitude moves and the sign stays (ap_binary.cpp).
-NTL::ZZ Shift(const NTL::ZZ& value, NTL::ZZ count, bool left);
-
-// Whether the display could take `text` as an operand: a whole or decimal number with an optional
-// sign and exponent, within the range the engine computes with (ap_display.cpp).
-bool ApReadsAsNumber(const wxString& text);
-
-// The error text for a computing failure caught by catch (...) (ap_errors.cpp). Anything that is
-// no computing failure (a cancellation) goes on up.
-wxString FailureText(std::exception_ptr failure);

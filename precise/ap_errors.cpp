@@ -2,21 +2,15 @@
 
 #include <new>
 
-#include "ap_engine.h"
 #include "bignum/big_number.h"
-
-const char* const kErrorDivideByZero = "ERROR: CANT DIVIDE BY 0";
-const char* const kErrorUndefined = "ERROR: UNDEFINED";
-const char* const kErrorInvalidInput = "ERROR: INVALID INPUT";
-const char* const kErrorOverflow = "ERROR: OVERFLOW";
-const char* const kErrorFunctionFailed = "ERROR: FUNCTION FAILED";
+#include "error_texts.h"
 
 wxString FailureText(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const BigNumberError& error) {
-        return error.failure() == BigFailure::Overflow ? kErrorOverflow : kErrorInvalidInput;
+        return error.failure() == BigFailure::Overflow ? ERROR_OVERFLOW : ERROR_INVALID_INPUT;
     } catch (const std::bad_alloc&) {
-        return kErrorOverflow;
+        return ERROR_OVERFLOW;
     }
 }

@@ -1,8 +1,10 @@
-// The error texts the arbitrary-precision calculator writes as the whole display text.
+// Failures of the big-number routines as the arbitrary-precision calculator shows them.
 #pragma once
 
-extern const char* const kErrorDivideByZero;
-extern const char* const kErrorUndefined;
-extern const char* const kErrorInvalidInput;
-extern const char* const kErrorOverflow;
-extern const char* const kErrorFunctionFailed;
+#include <wx/string.h>
+
+#include <exception>
+
+// The error text for a computing failure caught by catch (...). Anything that is no computing
+// failure (a cancellation) goes on up.
+wxString FailureText(std::exception_ptr failure);

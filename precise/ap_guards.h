@@ -5,10 +5,7 @@
 
 #include <NTL/RR.h>
 
-// log10 |x| for x != 0, from the big float's binary exponent and leading bits.
-double Log10Magnitude(const NTL::RR& x);
-
-// Overflow for a power 10^e whose decimal exponent e is out of reach (|e| >= 10^100).
-void CheckDecimalExponent(const NTL::RR& e);
-// Overflow for x^y whose decimal exponent y log10|x| is out of reach (beyond 10^100).
-void CheckPower(const NTL::RR& x, const NTL::RR& y);
+// Whether a power 10^e has a decimal exponent e within reach (|e| below 10^100).
+bool DecimalExponentInReach(const NTL::RR& e);
+// Whether x^y has a decimal exponent y log10|x| within reach (below 10^100).
+bool PowerInReach(const NTL::RR& x, const NTL::RR& y);

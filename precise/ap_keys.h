@@ -3,82 +3,35 @@
 // the tests and the replay tool dispatch through them.
 #pragma once
 
-#include <cstddef>
+#include <vector>
 
-#include "keypad.h"
+#include "calc_menus.h"
+#include "key_action.h"
 
-enum class ApAction {
-    Nothing,  // the blank key
-    Clear,    // arg 1: CE, 0: C
-    Backspace,
-    Sign,
-    MemoryClear,
-    MemoryStore,  // arg 1: M- (stores the negation)
-    MemoryRecall,
-    Digit,  // arg: the digit character
-    Point,
-    Operator,  // arg: the binary operation code
-    Equals,
-    Trig,  // arg: TrigFunction kind
-    Math,  // arg: MathFunction kind
-};
+// The 64 keypad buttons in id order, ids 1380 + 4 * row + column: the 56 keys it shares with the
+// scientific keypad, and the big-integer keys in rows 2 and 3.
+inline constexpr int AP_FIRST_BUTTON_ID = 1380;
+inline constexpr int AP_BUTTON_COUNT = 64;
+const std::vector<ActionKey>& ApKeys();
+const ActionKey* FindApKey(int id);
 
-struct ApButton {
-    KeySpec key;
-    ApAction action;
-    int arg;
-};
-
-// The 64 keypad buttons in id order, ids 1380 + 4 * row + column.
-inline constexpr int kApFirstButtonId = 1380;
-inline constexpr int kApButtonCount = 64;
-extern const ApButton AP_BUTTONS[kApButtonCount];
-
-const ApButton* FindApButton(int id);
-
-// Buttons whose duration the time label shows: everything that computes.
-bool IsTimed(ApAction action);
-
-struct ApKeyCode {
-    int code;  // wxWidgets key code
-    ApAction action;
-    int arg;
-};
-extern const ApKeyCode AP_KEY_CODES[];
-extern const size_t AP_KEY_CODE_COUNT;
-
-const ApKeyCode* FindApKeyCode(int code);
-
-// Menu commands besides the constants and units of constant_table.h.
-enum class ApMenuAction {
-    SaveResult,
-    ShowHistory,
-    Exit,
-    About,
-    Tool,  // a number-theory tool of the Misc menu
-};
-
-// What each File, Misc and Help item of the shared menu table (calc_menus.h) runs here.
+// What each File, Misc and Help item of the shared menu table (calc_menus.h) runs here: a request
+// to the window, or (CalcRequest::None) a number-theory tool of the Misc menu. The constants and
+// units are those of constant_table.h.
 struct ApMenuItem {
     int id;
-    ApMenuAction action;
+    CalcRequest request;
 };
 extern const ApMenuItem AP_MENU_ITEMS[12];
 
 const ApMenuItem* FindApMenuItem(int id);
 
 // Menu ids of the Misc tools.
-enum ApToolId {
-    kToolRandom = 1570,
-    kToolIsPrime = 1571,
-    kToolNextPrime = 1572,
-    kToolPreviousPrime = 1573,
-    kToolFactor = 1574,
-    kToolFactors = 1575,
-    kToolIsMersenne = 1578,
-    kToolRandomPrime = 1579,
-};
-
-// Ids of the keys whose enabled state changes.
-inline constexpr int kApMemoryClearId = 1384;
-inline constexpr int kApMemoryRecallId = 1387;
+inline constexpr int AP_TOOL_RANDOM = 1570;
+inline constexpr int AP_TOOL_IS_PRIME = 1571;
+inline constexpr int AP_TOOL_NEXT_PRIME = 1572;
+inline constexpr int AP_TOOL_PREVIOUS_PRIME = 1573;
+inline constexpr int AP_TOOL_FACTOR = 1574;
+inline constexpr int AP_TOOL_FACTORS = 1575;
+inline constexpr int AP_TOOL_IS_MERSENNE = 1578;
+inline constexpr int AP_TOOL_RANDOM_PRIME = 1579;

@@ -7,10 +7,13 @@
 #include <optional>
 
 #include "ap_engine.h"
+#include "ap_errors.h"
 #include "ap_keys.h"
+#include "ap_number_text.h"
 #include "bignum/big_number.h"
 #include "constant_table.h"
 #include "format.h"
+#include "function_keypad.h"
 #include "platform.h"
 
 namespace {
@@ -23,6 +26,15 @@ bool WholeNumberText(const wxString& text) {
     return true;
 }
 
+// GTK lays a display of more characters out for longer than a window may keep someone waiting
+// (100,000 digits took 150 ms), so a paste that long is refused; results may still be longer.
+constexpr size_t LONGEST_PASTE = 20000;
+
+// Buttons whose duration the time label shows: everything that computes.
+bool IsTimed(KeyAction action) {
+    return action == KeyAction::Equals || FindApOperator(action) || FindApFunction(action);
+}
+
 }  // namespace
 
 ApModel::ApModel() : engine_(std::make_unique<ApEngine>()) {}
@@ -33,16 +45,16 @@ bool ApModel::Run(const CalcEvent& event, const CancelToken& cancel) {
     cancelled_ = false;
     // Routines deep inside the big-number layer look at the token through the scope.
     const CancelScope scope(cancel);
-    std::optional<ApState> before;
+    std::optional<ApEngine::Snapshot> before;
     const size_t historyLength = engine.historyText.length();
     auto restore = [&] {
-        if (before) engine.state = *before;
+        if (before) engine.Restore(*before);
         engine.historyText.Truncate(historyLength);
     };
     bool known = true;
     try {
         // Copying a display of a million digits can fail too; then nothing has changed yet.
-        before.emplace(engine.state);
+        before.emplace(engine.Save());
         ApplyPrecision(engine.BitsValue(), engine.DigitsValue());
         known = CalcModel::Run(event, cancel);
     } catch (const OperationCancelled&) {
@@ -51,9 +63,9 @@ bool ApModel::Run(const CalcEvent& event, const CancelToken& cancel) {
     } catch (...) {
         restore();
         try {
-            engine.state.display = FailureText(std::current_exception());
+            engine.ShowError(FailureText(std::current_exception()));
         } catch (...) {
-            engine.state.display = kErrorFunctionFailed;
+            engine.ShowError(ERROR_FUNCTION_FAILED);
         }
     }
     return known;
@@ -61,8 +73,8 @@ bool ApModel::Run(const CalcEvent& event, const CancelToken& cancel) {
 
 bool ApModel::Press(int id) {
     ApEngine& engine = *engine_;
-    const ApButton* button = FindApButton(id);
-    if (!button) {
+    const ActionKey* key = FindApKey(id);
+    if (!key) {
         if (!FindApMenuItem(id) && !FindConstant(id) && !FindUnit(id)) return false;
         engine.MenuCommand(id);
         return true;
@@ -70,24 +82,21 @@ bool ApModel::Press(int id) {
     // A disabled key (MC and MR with nothing stored) cannot be pressed.
     if (!Enabled(id)) return true;
     const uint64_t start = NowMs();
-    engine.RunAction(button->action, button->arg);
-    if (IsTimed(button->action)) engine.state.elapsedMs = static_cast<uint32_t>(NowMs() - start);
+    engine.RunKey(key->action);
+    if (IsTimed(key->action)) engine.state.elapsedMs = static_cast<uint32_t>(NowMs() - start);
     engine.ShowTimeLabel();
     return true;
 }
 
 bool ApModel::Key(int code) {
-    const ApKeyCode* key = FindApKeyCode(code);
-    if (!key) return false;
+    const KeyAction action = FunctionKeyForCode(code);
+    if (action == KeyAction::None) return false;
     // Keys pressed on the keyboard are not timed.
-    engine_->RunAction(key->action, key->arg);
+    engine_->RunKey(action);
     return true;
 }
 
-void ApModel::Type(const wxString& text) {
-    engine_->state.display = text;
-    engine_->state.newEntry = false;
-}
+void ApModel::Type(const wxString& text) { engine_->TypeDisplay(text); }
 
 bool ApModel::Option(const wxString& name, const wxString& value) {
     if (name == "bits") {
@@ -101,15 +110,11 @@ bool ApModel::Option(const wxString& name, const wxString& value) {
     return false;
 }
 
-// GTK lays a display of more characters out for longer than a window may keep someone waiting
-// (100,000 digits took 150 ms), so a paste that long is refused; results may still be longer.
-constexpr size_t kLongestPaste = 20000;
-
 bool ApModel::ReadsAsNumber(const wxString& text) const {
-    return text.length() <= kLongestPaste && ApReadsAsNumber(text);
+    return text.length() <= LONGEST_PASTE && ApReadsAsNumber(text);
 }
 
-std::vector<KeySpec> ApModel::Keys() const { return KeySpecsOf(AP_BUTTONS); }
+std::vector<KeySpec> ApModel::Keys() const { return KeySpecsOf(ApKeys()); }
 
 CalcReport ApModel::Report() const {
     CalcReport report;
@@ -120,7 +125,7 @@ CalcReport ApModel::Report() const {
 
 bool ApModel::TypeBits(const wxString& text) {
     // The field itself cuts what is pasted to its length.
-    const wxString kept = text.Left(kApBitsFieldLength);
+    const wxString kept = text.Left(AP_BITS_FIELD_LENGTH);
     if (!WholeNumberText(kept)) {
         ++engine_->bells;
         return false;
@@ -130,7 +135,7 @@ bool ApModel::TypeBits(const wxString& text) {
 }
 
 bool ApModel::TypeDigits(const wxString& text) {
-    const wxString kept = text.Left(kApDigitsFieldLength);
+    const wxString kept = text.Left(AP_DIGITS_FIELD_LENGTH);
     if (!WholeNumberText(kept)) {
         ++engine_->bells;
         return false;
@@ -150,25 +155,21 @@ void ApModel::DigitsKeyReleased() {
     state.bitsText = FormatDouble(value);
 }
 
-const wxString& ApModel::Display() const { return engine_->state.display; }
-const wxString& ApModel::Expression() const { return engine_->state.expression; }
+const wxString& ApModel::Display() const { return engine_->Entry().display; }
+const wxString& ApModel::Expression() const { return engine_->Entry().expression; }
 const wxString& ApModel::History() const { return engine_->historyText; }
 const wxString& ApModel::Bits() const { return engine_->state.bitsText; }
 const wxString& ApModel::Digits() const { return engine_->state.digitsText; }
 const wxString& ApModel::TimeLabel() const { return engine_->state.timeLabel; }
-uint32_t ApModel::ElapsedMs() const { return engine_->state.elapsedMs; }
 // The engine's bells and those of refused pastes.
 int ApModel::Bells() const { return CalcModel::Bells() + engine_->bells; }
 
 bool ApModel::Enabled(int id) const {
-    if (id == kApMemoryClearId || id == kApMemoryRecallId) return engine_->state.memoryStored;
-    return true;
+    const ActionKey* key = FindApKey(id);
+    return !key || engine_->KeyEnabled(key->action);
 }
 
-std::vector<int> ApModel::DisabledIds() const {
-    if (engine_->state.memoryStored) return {};
-    return {kApMemoryClearId, kApMemoryRecallId};
-}
+std::vector<int> ApModel::DisabledIds() const { return engine_->DisabledKeyIds(ApKeys()); }
 
 CalcRequest ApModel::TakeRequest() {
     const CalcRequest request = engine_->state.request;

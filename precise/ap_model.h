@@ -8,22 +8,21 @@
 
 #include <wx/string.h>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "ap_errors.h"
 #include "calc_menus.h"
 #include "calc_model.h"
 #include "cancel.h"
+#include "error_texts.h"
 
 // The keypad's buttons (1380-1443) and menu commands (1501-1579) by window id, keyboard keys by
 // wxWidgets key code, and the display's and precision fields' texts, as one kind of event.
 using ApEvent = CalcEvent;
 
 // What the precision fields hold at most: five characters of bits, four of digits.
-inline constexpr long kApBitsFieldLength = 5;
-inline constexpr long kApDigitsFieldLength = 4;
+inline constexpr long AP_BITS_FIELD_LENGTH = 5;
+inline constexpr long AP_DIGITS_FIELD_LENGTH = 4;
 
 class ApEngine;
 
@@ -66,7 +65,6 @@ class ApModel : public CalcModel {
     const wxString& Bits() const;
     const wxString& Digits() const;
     const wxString& TimeLabel() const;
-    uint32_t ElapsedMs() const;
     bool Enabled(int id) const;
 
   private:

@@ -1,7 +1,7 @@
-// What one arbitrary-precision window holds between two events, as one value: the entry point
-// copies it before a command and puts the copy back when the command is cancelled or fails, so
-// nothing a person sees or relies on is left half changed. The history, which only grows and can
-// be long, is kept beside it and cut back to its length instead.
+// What one arbitrary-precision window holds between two events besides its entry (EntryState):
+// the entry point copies both before a command and puts the copies back when the command is
+// cancelled or fails, so nothing a person sees or relies on is left half changed. The history,
+// which only grows and can be long, is kept beside them and cut back to its length instead.
 #pragma once
 
 #include <NTL/RR.h>
@@ -14,16 +14,12 @@
 struct ApState {
     // Calculation.
     NTL::RR operand;
+    // The text of the last evaluated binary operation, or its error text.
     wxString resultText = "0";
-    int pendingOp = 0;
-    bool newEntry = false;
     NTL::RR memory;
-    bool memoryStored = false;
     uint32_t elapsedMs = 0;
 
     // Texts of the window.
-    wxString display = "0";
-    wxString expression;
     wxString bitsText = "350";
     wxString digitsText = "100";
     wxString timeLabel = "0 msec";

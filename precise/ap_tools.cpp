@@ -1,8 +1,12 @@
 // The Misc menu's number tools on the displayed value: random value, primality, prime searches,
-// factors, Mersenne exponents and random primes.
+// factors, Mersenne exponents and random primes. A tool's answer is the display text; an argument
+// outside its domain is refused with a BigNumberError.
 #include "ap_engine.h"
 #include "ap_errors.h"
+#include "ap_keys.h"
+#include "ap_number_text.h"
 #include "bignum/big_number.h"
+#include "error_texts.h"
 #include "number_tools.h"
 #include "platform.h"
 #include "prime64.h"
@@ -12,86 +16,105 @@ using NTL::ZZ;
 
 namespace {
 
-constexpr long kMersenneLimit = 74207281;
-constexpr long kMaxRandomPrimeBits = 1048576;
+constexpr long MERSENNE_LIMIT = 74207281;
+constexpr long MAX_RANDOM_PRIME_BITS = 1048576;
+
+wxString Integer(const ZZ& n) { return Text(IntegerText(n)); }
+
+void Refuse(bool refused, BigFailure failure, const char* why) {
+    if (refused) throw BigNumberError(failure, why);
+}
+
+wxString RandomAnswer(const RR&) {
+    RR v;
+    NTL::random(v);
+    return Text(FloatText(v));
+}
+
+wxString IsPrimeAnswer(const RR& x) {
+    return x >= 2 && IsProbablePrime(FloorToInteger(x), 10, CurrentCancel()) ? "1" : "0";
+}
+
+wxString NextPrimeAnswer(const RR& x) {
+    return Integer(x < 2 ? ZZ(2) : NextPrimeAfter(FloorToInteger(x), CurrentCancel()));
+}
+
+wxString PreviousPrimeAnswer(const RR& x) {
+    Refuse(x <= 3, BigFailure::InvalidInput, "no prime below");
+    return Integer(PreviousPrimeBefore(FloorToInteger(x), CurrentCancel()));
+}
+
+wxString FactorAnswer(const RR& x) {
+    Refuse(x < 2, BigFailure::InvalidInput, "no factor below 2");
+    const FactorResult found = FindBigFactor(FloorToInteger(x), CurrentCancel());
+    return found.found ? Integer(found.factor) : wxString(ERROR_FUNCTION_FAILED);
+}
+
+// What the search cannot split is shown beside the primes it found, with the failure.
+wxString FactorsAnswer(const RR& x) {
+    Refuse(x < 2, BigFailure::InvalidInput, "no factor below 2");
+    const Factorisation factors = FactorAll(FloorToInteger(x), CurrentCancel());
+    wxString text;
+    for (const ZZ& p : factors.primes) text += Integer(p) + "*";
+    if (!factors.complete) text += Integer(factors.rest) + ", " + ERROR_FUNCTION_FAILED + "*";
+    text.RemoveLast();
+    return text;
+}
+
+wxString IsMersenneAnswer(const RR& x) {
+    Refuse(x > MERSENNE_LIMIT, BigFailure::Overflow, "above limit");
+    Refuse(x < 0, BigFailure::InvalidInput, "negative exponent");
+    const unsigned long p = NTL::to_ulong(FloorToInteger(x));
+    Refuse(!IsPrime64(p), BigFailure::InvalidInput, "exponent not prime");
+    bool known = false;
+    for (uint32_t e : MERSENNE_EXPONENTS) known = known || e == p;
+    return known ? "1" : "0";
+}
+
+wxString RandomPrimeAnswer(const RR& x) {
+    Refuse(x < 1, BigFailure::InvalidInput, "no size");
+    const ZZ n = FloorToInteger(x);
+    Refuse(n <= 0, BigFailure::InvalidInput, "no size");
+    // floor(log2 n), exactly and without a logarithm at the working precision.
+    const long b = NTL::NumBits(n) - 1;
+    Refuse(b < 2 || b > MAX_RANDOM_PRIME_BITS, BigFailure::InvalidInput, "size outside 2 ... 2^20");
+    return Integer(RandomPrime(b, CurrentCancel()));
+}
+
+struct ToolRow {
+    int id;
+    const char* name;
+    ApArgument argument;
+    wxString (*answer)(const RR& x);
+};
+
+const ToolRow TOOLS[] = {
+    {AP_TOOL_RANDOM, "Random", ApArgument::EmptyCall, RandomAnswer},
+    {AP_TOOL_IS_PRIME, "IsPrime", ApArgument::Shown, IsPrimeAnswer},
+    {AP_TOOL_NEXT_PRIME, "NextPrime", ApArgument::Shown, NextPrimeAnswer},
+    {AP_TOOL_PREVIOUS_PRIME, "PreviousPrime", ApArgument::Shown, PreviousPrimeAnswer},
+    {AP_TOOL_FACTOR, "Factor", ApArgument::Whole, FactorAnswer},
+    {AP_TOOL_FACTORS, "Factors", ApArgument::Whole, FactorsAnswer},
+    {AP_TOOL_IS_MERSENNE, "IsMersennePrime", ApArgument::Whole, IsMersenneAnswer},
+    {AP_TOOL_RANDOM_PRIME, "RandomPrime", ApArgument::Whole, RandomPrimeAnswer},
+};
 
 }  // namespace
 
+// The time label shows how long the tool took.
 void ApEngine::NumberTool(int id, const RR& x) {
     const uint64_t start = NowMs();
-    try {
-        switch (id) {
-            case kToolRandom: {
-                ShowName("Random", true);
-                RR v;
-                NTL::random(v);
-                ShowFloat(v);
-                break;
-            }
-            case kToolIsPrime:
-                ShowCall("IsPrime", false);
-                state.display =
-                    x >= 2 && IsProbablePrime(FloorToInteger(x), 10, CurrentCancel()) ? "1" : "0";
-                break;
-            case kToolNextPrime:
-                ShowCall("NextPrime", false);
-                ShowInteger(x < 2 ? ZZ(2) : NextPrimeAfter(FloorToInteger(x), CurrentCancel()));
-                break;
-            case kToolPreviousPrime:
-                ShowCall("PreviousPrime", false);
-                if (x <= 3) throw BigNumberError(BigFailure::InvalidInput, "no prime below");
-                ShowInteger(PreviousPrimeBefore(FloorToInteger(x), CurrentCancel()));
-                break;
-            case kToolFactor: {
-                ShowCall("Factor", true);
-                if (x < 2) throw BigNumberError(BigFailure::InvalidInput, "no factor below 2");
-                const FactorResult found = FindBigFactor(FloorToInteger(x), CurrentCancel());
-                if (found.found)
-                    ShowInteger(found.factor);
-                else
-                    ShowError(kErrorFunctionFailed);
-                break;
-            }
-            case kToolFactors: {
-                ShowCall("Factors", true);
-                if (x < 2) throw BigNumberError(BigFailure::InvalidInput, "no factor below 2");
-                const Factorisation factors = FactorAll(FloorToInteger(x), CurrentCancel());
-                wxString text;
-                for (const ZZ& p : factors.primes) text += Text(IntegerText(p)) + "*";
-                if (!factors.complete)
-                    text += Text(IntegerText(factors.rest)) + ", " + kErrorFunctionFailed + "*";
-                text.RemoveLast();
-                state.display = text;
-                break;
-            }
-            case kToolIsMersenne: {
-                ShowCall("IsMersennePrime", true);
-                if (x > kMersenneLimit) throw BigNumberError(BigFailure::Overflow, "above limit");
-                if (x < 0) throw BigNumberError(BigFailure::InvalidInput, "negative exponent");
-                const ZZ n = FloorToInteger(x);
-                if (!IsPrime64(NTL::to_ulong(n)))
-                    throw BigNumberError(BigFailure::InvalidInput, "exponent not prime");
-                const unsigned long p = NTL::to_ulong(n);
-                bool known = false;
-                for (uint32_t e : MERSENNE_EXPONENTS) known = known || e == p;
-                state.display = known ? "1" : "0";
-                break;
-            }
-            case kToolRandomPrime: {
-                ShowCall("RandomPrime", true);
-                if (x < 1) throw BigNumberError(BigFailure::InvalidInput, "no size");
-                const ZZ n = FloorToInteger(x);
-                if (n <= 0) throw BigNumberError(BigFailure::InvalidInput, "no size");
-                // floor(log2 n), exactly and without a logarithm at the working precision.
-                const long b = NTL::NumBits(n) - 1;
-                if (b < 2 || b > kMaxRandomPrimeBits)
-                    throw BigNumberError(BigFailure::InvalidInput, "size outside 2 ... 2^20 bits");
-                ShowInteger(RandomPrime(b, CurrentCancel()));
-                break;
-            }
+    for (const ToolRow& tool : TOOLS) {
+        if (tool.id != id) continue;
+        try {
+            if (tool.argument == ApArgument::EmptyCall)
+                ShowName(tool.name, true);
+            else
+                ShowCall(tool.name, tool.argument == ApArgument::Whole);
+            entry_.display = tool.answer(x);
+        } catch (...) {
+            ShowError(FailureText(std::current_exception()));
         }
-    } catch (...) {
-        ShowError(FailureText(std::current_exception()));
     }
     state.elapsedMs = static_cast<uint32_t>(NowMs() - start);
     AppendHistory(false);

@@ -1,3 +1,5 @@
+// Primality tests, prime searches and random primes on big integers (the factor searches are in
+// number_factors.cpp), and the known Mersenne exponents.
 #include "number_tools.h"
 
 #include <NTL/ZZ.h>
@@ -9,10 +11,12 @@
 #include <memory>
 #include <vector>
 
+#include "number_tools_detail.h"
 #include "precise/bignum/parallel.h"
 #include "prime64.h"
 
 using NTL::ZZ;
+using number_tools_detail::ToU64;
 
 const uint32_t MERSENNE_EXPONENTS[49] = {
     2,        3,        5,        7,        13,       17,       19,       31,       61,
@@ -25,18 +29,12 @@ const uint32_t MERSENNE_EXPONENTS[49] = {
 namespace {
 
 // Up to this size the trial division goes as far as NTL's prime test took it.
-constexpr long kNtlTrialBits = 4096;
+constexpr long NTL_TRIAL_BITS = 4096;
 // Up to this size one Miller-Rabin round is one NTL call (a few milliseconds); beyond it every
 // modular squaring checks the token.
-constexpr long kSingleCallRoundBits = 2048;
+constexpr long SINGLE_CALL_ROUND_BITS = 2048;
 // Exponent bits per window of the checked modular power.
-constexpr long kWindowBits = 4;
-// Trial division uses the first 2000 primes, 2 ... 17389.
-constexpr size_t kTrialPrimes = 2000;
-constexpr int kFermatCandidates = 21;
-constexpr int kRhoStages = 15;
-// Steps between two gcds in the rho loops; a hit is located again step by step.
-constexpr long kRhoBatch = 64;
+constexpr long WINDOW_BITS = 4;
 
 // Thrown inside a test that a parallel search no longer needs; caught by the search.
 struct Abandoned {};
@@ -61,48 +59,24 @@ class Stop {
     size_t index_ = 0;
 };
 
-const std::vector<long>& SmallPrimes() {
-    static const std::vector<long> primes = [] {
-        std::vector<long> found;
-        std::vector<bool> composite(17390, false);
-        for (long i = 2; i < 17390 && found.size() < kTrialPrimes; ++i) {
-            if (composite[i]) continue;
-            found.push_back(i);
-            for (long j = i * i; j < 17390; j += i) composite[j] = true;
-        }
-        return found;
-    }();
-    return primes;
-}
-
-uint64_t ToU64(const ZZ& n) {
-    unsigned long value = 0;
-    NTL::conv(value, n);
-    return value;
-}
-
-bool FitsU64(const ZZ& n) {
-    return !NTL::IsZero(n) ? (NTL::sign(n) > 0 && NTL::NumBits(n) <= 64) : true;
-}
-
 // a^e mod n by fixed windows of exponent bits, with a token check after every modular product:
 // at a million bits a single product takes milliseconds, a whole power hours.
 ZZ PowerModChecked(const ZZ& a, const ZZ& e, const ZZ& n, const Stop& cancel) {
-    ZZ powers[1 << kWindowBits];
+    ZZ powers[1 << WINDOW_BITS];
     powers[0] = 1;
     NTL::rem(powers[1], a, n);
-    for (long i = 2; i < (1 << kWindowBits); ++i) {
+    for (long i = 2; i < (1 << WINDOW_BITS); ++i) {
         NTL::MulMod(powers[i], powers[i - 1], powers[1], n);
         cancel.Check();
     }
     ZZ result(1);
-    const long windows = (NTL::NumBits(e) + kWindowBits - 1) / kWindowBits;
+    const long windows = (NTL::NumBits(e) + WINDOW_BITS - 1) / WINDOW_BITS;
     for (long w = windows - 1; w >= 0; --w) {
         long digit = 0;
-        for (long b = kWindowBits - 1; b >= 0; --b) {
+        for (long b = WINDOW_BITS - 1; b >= 0; --b) {
             NTL::SqrMod(result, result, n);
             cancel.Check();
-            digit = 2 * digit + NTL::bit(e, w * kWindowBits + b);
+            digit = 2 * digit + NTL::bit(e, w * WINDOW_BITS + b);
         }
         if (digit != 0) {
             NTL::MulMod(result, result, powers[digit], n);
@@ -114,7 +88,7 @@ ZZ PowerModChecked(const ZZ& a, const ZZ& e, const ZZ& n, const Stop& cancel) {
 
 bool MillerRabinRound(const ZZ& n, const ZZ& a, const ZZ& d, long s, const Stop& cancel) {
     // One round in one NTL call while that call ends within a fraction of a second.
-    if (NTL::NumBits(n) <= kSingleCallRoundBits) return NTL::MillerWitness(n, a) == 0;
+    if (NTL::NumBits(n) <= SINGLE_CALL_ROUND_BITS) return NTL::MillerWitness(n, a) == 0;
     const ZZ minusOne = n - 1;
     ZZ x = PowerModChecked(a, d, n, cancel);
     if (x == 1 || x == minusOne) return true;
@@ -132,7 +106,7 @@ bool MillerRabinRound(const ZZ& n, const ZZ& a, const ZZ& d, long s, const Stop&
 // power; beyond it the first 2000 primes, as before (the bound would grow faster than the
 // modular powers it saves).
 long TrialBound(long bits) {
-    if (bits > kNtlTrialBits) return 17390;
+    if (bits > NTL_TRIAL_BITS) return 17390;
     const long words = (bits + 63) / 64;
     const long factor = words <= 36 ? words / 4 + 1 : static_cast<long>(1.67 * std::sqrt(words));
     return bits * factor;
@@ -161,11 +135,11 @@ const std::vector<long>& PrimesBelow(long bound, const Stop& stop) {
         std::vector<long> found = {2};
         found.reserve(static_cast<size_t>(1.3 * static_cast<double>(size) /
                                           std::log(static_cast<double>(size))));
-        constexpr long kBlock = 1L << 18;  // odd numbers per block
-        std::vector<uint8_t> block(static_cast<size_t>(kBlock));
-        for (long low = 3; low < size; low += 2 * kBlock) {
+        constexpr long BLOCK = 1L << 18;  // odd numbers per block
+        std::vector<uint8_t> block(static_cast<size_t>(BLOCK));
+        for (long low = 3; low < size; low += 2 * BLOCK) {
             stop.Check();
-            const long high = std::min(size, low + 2 * kBlock);  // odd numbers low ... high - 1
+            const long high = std::min(size, low + 2 * BLOCK);  // odd numbers low ... high - 1
             std::fill(block.begin(), block.end(), 0);
             for (long p : strikers) {
                 if (p * p >= high) break;
@@ -208,58 +182,73 @@ void HalfMod(ZZ& a, const ZZ& n) {
     a >>= 1;
 }
 
+// Selfridge's D: the first of 5, -7, 9, -11, ... with (D/n) = -1; 0 when one of them shares a
+// factor with n.
+long SelfridgeD(const ZZ& n, const Stop& cancel) {
+    long d = 5;
+    for (;;) {
+        const long j = NTL::Jacobi(ZZ(d) % n, n);
+        if (j == -1) return d;
+        if (j == 0 && NTL::abs(ZZ(d)) != n) return 0;
+        d = d > 0 ? -(d + 2) : -(d - 2);
+        cancel.Check();
+    }
+}
+
+// U_k, V_k and Q^k of the Lucas sequence with P = 1 and Q = (1 - D) / 4, modulo n.
+struct LucasTerms {
+    ZZ u{1}, v{1}, qk;
+};
+
+// k -> 2k: U = U V, V = V^2 - 2 Q^k, Q^2k = (Q^k)^2.
+void DoubleIndex(LucasTerms& l, const ZZ& n) {
+    NTL::MulMod(l.u, l.u, l.v, n);
+    NTL::SqrMod(l.v, l.v, n);
+    NTL::SubMod(l.v, l.v, l.qk, n);
+    NTL::SubMod(l.v, l.v, l.qk, n);
+    NTL::SqrMod(l.qk, l.qk, n);
+}
+
+// k -> k + 1: U = (U + V) / 2, V = (D U + V) / 2, Q^(k+1) = Q^k Q.
+void IncrementIndex(LucasTerms& l, long d, const ZZ& q, const ZZ& n) {
+    ZZ t = l.u;
+    NTL::AddMod(l.u, l.u, l.v, n);
+    HalfMod(l.u, n);
+    t *= d;
+    t += l.v;
+    t %= n;
+    HalfMod(t, n);
+    l.v = t;
+    NTL::MulMod(l.qk, l.qk, q, n);
+}
+
 bool StrongLucas(const ZZ& n, const Stop& cancel) {
     if (n < 2) return false;
     if (!NTL::IsOdd(n)) return n == 2;
     // A square has no D with (D/n) = -1; Selfridge's search would never end.
     if (NTL::SqrRoot(n) * NTL::SqrRoot(n) == n) return false;
-    // Selfridge's parameters: the first D of 5, -7, 9, -11, ... with (D/n) = -1; P = 1,
-    // Q = (1 - D) / 4.
-    long d = 5;
-    for (;;) {
-        const ZZ dz = ZZ(d) % n;
-        const long j = NTL::Jacobi(dz, n);
-        if (j == -1) break;
-        if (j == 0 && NTL::abs(ZZ(d)) != n) return false;  // d shares a factor with n
-        d = d > 0 ? -(d + 2) : -(d - 2);
-        cancel.Check();
-    }
-    const long q = (1 - d) / 4;
-    const ZZ qz = ZZ(q) % n;
+    const long d = SelfridgeD(n, cancel);
+    if (d == 0) return false;
+    const ZZ q = ZZ((1 - d) / 4) % n;
     // n + 1 = odd * 2^s; U, V and Q^k over the bits of odd, from the top.
     ZZ odd = n + 1;
     // In one step: n + 1 of a rounded huge display ends in hundreds of thousands of zero bits.
     const long s = NTL::MakeOdd(odd);
-    ZZ u(1), v(1), qk = qz, t;
+    LucasTerms l;
+    l.qk = q;
     for (long bit = NTL::NumBits(odd) - 2; bit >= 0; --bit) {
-        // k -> 2k: U = U V, V = V^2 - 2 Q^k, Q^2k = (Q^k)^2
-        NTL::MulMod(u, u, v, n);
-        NTL::SqrMod(v, v, n);
-        NTL::SubMod(v, v, qk, n);
-        NTL::SubMod(v, v, qk, n);
-        NTL::SqrMod(qk, qk, n);
-        if (NTL::bit(odd, bit)) {
-            // k -> k + 1 (P = 1): U = (U + V) / 2, V = (D U + V) / 2, Q^(k+1) = Q^k Q
-            t = u;
-            NTL::AddMod(u, u, v, n);
-            HalfMod(u, n);
-            t *= d;
-            t += v;
-            t %= n;
-            HalfMod(t, n);
-            v = t;
-            NTL::MulMod(qk, qk, qz, n);
-        }
+        DoubleIndex(l, n);
+        if (NTL::bit(odd, bit)) IncrementIndex(l, d, q, n);
         cancel.Check();  // three modular products per bit: huge n take long over each
     }
-    if (NTL::IsZero(u) || NTL::IsZero(v)) return true;
+    if (NTL::IsZero(l.u) || NTL::IsZero(l.v)) return true;
+    // V_2k = V_k^2 - 2 Q^k
     for (long r = 1; r < s; ++r) {
-        // V_2k = V_k^2 - 2 Q^k
-        NTL::SqrMod(v, v, n);
-        NTL::SubMod(v, v, qk, n);
-        NTL::SubMod(v, v, qk, n);
-        if (NTL::IsZero(v)) return true;
-        NTL::SqrMod(qk, qk, n);
+        NTL::SqrMod(l.v, l.v, n);
+        NTL::SubMod(l.v, l.v, l.qk, n);
+        NTL::SubMod(l.v, l.v, l.qk, n);
+        if (NTL::IsZero(l.v)) return true;
+        NTL::SqrMod(l.qk, l.qk, n);
         cancel.Check();
     }
     return false;
@@ -305,7 +294,7 @@ bool BailliePsw(const ZZ& n, long trials, const Stop& cancel, bool sieved = fals
 
 // From this size the rounds of one prime test run side by side on the pool: the base-2 round,
 // the Lucas test (two to three rounds' work) and the random rounds each take milliseconds.
-constexpr long kParallelTestBits = 1024;
+constexpr long PARALLEL_TEST_BITS = 1024;
 
 // Rounds of a prime test as separate tasks: with `baillie` the Lucas test (the longest, two to
 // three rounds' work) and the base-2 round, then a Miller-Rabin round per base. The first round
@@ -352,119 +341,6 @@ bool StrongLucasProbablePrime(const ZZ& n, const CancelToken& cancel) {
 
 namespace {
 
-uint64_t Gcd64(uint64_t a, uint64_t b) {
-    while (b != 0) {
-        const uint64_t t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
-
-uint64_t Distance(uint64_t a, uint64_t b) { return a > b ? a - b : b - a; }
-
-uint64_t RhoStep(uint64_t y, uint64_t c, uint64_t n) {
-    const uint64_t square = MulMod64(y, y, n);
-    // square < n, so square + c cannot wrap for c < n - square; reduce with a comparison.
-    return square >= n - c ? square - (n - c) : square + c;
-}
-
-// The stage loop of RhoFactor on a 64-bit n: the same sequence, the gcds taken in batches.
-uint64_t Rho64(uint64_t n, const CancelToken& cancel) {
-    uint64_t x = 2, y = 2, g = 1;
-    long m = 2;
-    for (int stage = 0; stage < kRhoStages; ++stage) {
-        long k = 0;
-        while (k < m && g == 1) {
-            const uint64_t start = y;
-            const long steps = std::min(kRhoBatch, m - k);
-            uint64_t product = 1;
-            for (long i = 0; i < steps; ++i) {
-                y = RhoStep(y, 1, n);
-                product = MulMod64(product, Distance(y, x), n);
-            }
-            if (Gcd64(product, n) != 1) {
-                y = start;
-                for (long i = 0; i < steps && g == 1; ++i) {
-                    y = RhoStep(y, 1, n);
-                    g = Gcd64(Distance(y, x), n);
-                }
-            }
-            k += steps;
-        }
-        cancel.Check();
-        if (g != 1) return g;
-        m *= 2;
-        x = y;
-    }
-    return 1;
-}
-
-ZZ RhoBig(const ZZ& n, const CancelToken& cancel) {
-    ZZ x(2), y(2), g(1);
-    long m = 2;
-    for (int stage = 0; stage < kRhoStages; ++stage) {
-        long k = 0;
-        while (k < m && g == 1) {
-            const ZZ start = y;
-            const long steps = std::min(kRhoBatch, m - k);
-            ZZ product(1);
-            for (long i = 0; i < steps; ++i) {
-                y = NTL::AddMod(NTL::SqrMod(y, n), ZZ(1), n);
-                product = NTL::MulMod(product, NTL::abs(y - x) % n, n);
-            }
-            if (NTL::GCD(product, n) != 1) {
-                y = start;
-                for (long i = 0; i < steps && g == 1; ++i) {
-                    y = NTL::AddMod(NTL::SqrMod(y, n), ZZ(1), n);
-                    g = NTL::GCD(y - x, n);
-                }
-            }
-            k += steps;
-            cancel.Check();
-        }
-        if (g != 1) return g;
-        m *= 2;
-        x = y;
-    }
-    return ZZ(1);
-}
-
-// Brent's variant with the increment c, run until the cycle closes; a proper factor or n.
-uint64_t Brent64(uint64_t n, uint64_t c, const CancelToken& cancel) {
-    uint64_t y = 2, x = 2, ys = 2, q = 1, g = 1;
-    for (uint64_t r = 1; g == 1; r *= 2) {
-        x = y;
-        for (uint64_t i = 0; i < r; ++i) y = RhoStep(y, c, n);
-        for (uint64_t k = 0; k < r && g == 1; k += kRhoBatch) {
-            ys = y;
-            const uint64_t steps = std::min<uint64_t>(kRhoBatch, r - k);
-            for (uint64_t i = 0; i < steps; ++i) {
-                y = RhoStep(y, c, n);
-                q = MulMod64(q, Distance(x, y), n);
-            }
-            g = Gcd64(q, n);
-        }
-        cancel.Check();
-    }
-    if (g == n) {
-        do {
-            ys = RhoStep(ys, c, n);
-            g = Gcd64(Distance(x, ys), n);
-        } while (g == 1);
-    }
-    return g;
-}
-
-// A proper factor of a composite n < 2^64 with no factor among the trial primes.
-uint64_t SplitU64(uint64_t n, const CancelToken& cancel) {
-    for (uint64_t c = 3; c < 200; c += 2) {
-        const uint64_t g = Brent64(n, c % n, cancel);
-        if (g != 1 && g != n) return g;
-    }
-    return 1;
-}
-
 // Index of the first of `count` candidates, in order, that passes `test`; count when none does.
 // The candidates are tested on the pool, as many at once as it has threads, each thread taking
 // the next untested one; a test still running for a later candidate than one that passed is
@@ -496,7 +372,7 @@ size_t FirstPassing(size_t count, const CancelToken& cancel, const Test& test) {
 
 // Prime searches above this size sieve a window of candidates and test the survivors on the
 // pool; below it a candidate's test takes microseconds, and they are taken one by one.
-constexpr long kWindowSearchBits = 128;
+constexpr long WINDOW_SEARCH_BITS = 128;
 
 // The odd candidates q + step i (step +2 or -2), i = 0 ... count - 1, all above the sieving
 // bound, with those divisible by a prime below the bound struck out. The remainders of q by the
@@ -514,10 +390,10 @@ class CandidateWindow {
         // between two looks.
         primes_.reset(new uint32_t[count_primes_]);
         remainders_.reset(new uint32_t[count_primes_]);
-        constexpr size_t kChunk = 4096;
-        bignum_detail::BigParallelFor((count_primes_ + kChunk - 1) / kChunk, [&](size_t c) {
-            const size_t end = std::min(count_primes_, (c + 1) * kChunk);
-            size_t i = c * kChunk;
+        constexpr size_t CHUNK = 4096;
+        bignum_detail::BigParallelFor((count_primes_ + CHUNK - 1) / CHUNK, [&](size_t c) {
+            const size_t end = std::min(count_primes_, (c + 1) * CHUNK);
+            size_t i = c * CHUNK;
             const Stop stop(cancel);
             stop.Check();
             for (size_t j = i; j < end; ++j) primes_[j] = static_cast<uint32_t>(primes[j]);
@@ -630,7 +506,7 @@ long RandomRounds(long bits) {
 bool IsProbablePrime(const ZZ& n, long trials, const CancelToken& cancel) {
     if (n < 2) return false;
     if (NTL::NumBits(n) <= 64) return IsPrime64(ToU64(n));
-    if (NTL::NumBits(n) >= kParallelTestBits && bignum_detail::PoolThreads() > 1)
+    if (NTL::NumBits(n) >= PARALLEL_TEST_BITS && bignum_detail::PoolThreads() > 1)
         return ParallelBailliePsw(n, trials, cancel);
     return BailliePsw(n, trials, Stop(cancel));
 }
@@ -638,7 +514,7 @@ bool IsProbablePrime(const ZZ& n, long trials, const CancelToken& cancel) {
 ZZ NextPrimeAfter(const ZZ& n, const CancelToken& cancel) {
     if (n < 2) return ZZ(2);
     ZZ q = NTL::IsOdd(n) ? n + 2 : n + 1;
-    if (NTL::NumBits(q) >= kWindowSearchBits) return WindowSearch(q, 2, ZZ(0), cancel);
+    if (NTL::NumBits(q) >= WINDOW_SEARCH_BITS) return WindowSearch(q, 2, ZZ(0), cancel);
     while (!IsProbablePrime(q, 10, cancel)) {
         cancel.Check();
         q += 2;
@@ -650,7 +526,7 @@ ZZ PreviousPrimeBefore(const ZZ& n, const CancelToken& cancel) {
     if (n < 3) return ZZ(0);
     ZZ q = NTL::IsOdd(n) ? n - 2 : n - 1;
     if (q < 2) return ZZ(2);
-    if (NTL::NumBits(q) >= kWindowSearchBits) {
+    if (NTL::NumBits(q) >= WINDOW_SEARCH_BITS) {
         // Windows stay above 2^64 (and so above the sieving primes); below, one by one.
         const ZZ floor = ZZ(1) << 64;
         const ZZ found = WindowSearch(q, -2, floor, cancel);
@@ -663,133 +539,26 @@ ZZ PreviousPrimeBefore(const ZZ& n, const CancelToken& cancel) {
     return q;
 }
 
-FactorResult TrialDivisionFactor(const ZZ& n, const CancelToken& cancel) {
-    FactorResult result;
-    if (IsProbablePrime(n, 10, cancel)) {
-        result.found = true;
-        result.factor = n;
-        return result;
-    }
-    const std::vector<long>& primes = SmallPrimes();
-    for (size_t i = 0; i < primes.size(); ++i) {
-        if (i % 128 == 0) cancel.Check();
-        if (NTL::rem(n, primes[i]) == 0) {
-            result.found = true;
-            result.factor = primes[i];
-            return result;
-        }
-    }
-    return result;
-}
-
-FactorResult FermatFactor(const ZZ& n, const CancelToken& cancel) {
-    FactorResult result;
-    if (n < 4) return result;
-    const ZZ a = NTL::SqrRoot(n);
-    if (a * a == n) {
-        result.found = true;
-        result.factor = a;
-        return result;
-    }
-    ZZ r = a + 1;
-    for (int i = 0; i < kFermatCandidates; ++i) {
-        const ZZ d = r * r - n;
-        const ZZ s = NTL::SqrRoot(d);
-        if (s * s == d) {
-            const ZZ f = r - s;
-            if (f > 1 && f < n) {
-                result.found = true;
-                result.factor = f;
-            }
-            return result;
-        }
-        r += 1;
-        cancel.Check();
-    }
-    return result;
-}
-
-FactorResult RhoFactor(const ZZ& n, const CancelToken& cancel) {
-    FactorResult result;
-    if (n < 4) return result;
-    ZZ g;
-    if (NTL::NumBits(n) <= 64)
-        g = ZZ(NTL::INIT_VAL, static_cast<unsigned long>(Rho64(ToU64(n), cancel)));
-    else
-        g = RhoBig(n, cancel);
-    if (g != 1 && g != n) {
-        result.found = true;
-        result.factor = g;
-    }
-    return result;
-}
-
-FactorResult FindBigFactor(const ZZ& n, const CancelToken& cancel) {
-    FactorResult result = TrialDivisionFactor(n, cancel);
-    if (result.found) return result;
-    result = FermatFactor(n, cancel);
-    if (result.found) return result;
-    result = RhoFactor(n, cancel);
-    if (result.found || !FitsU64(n)) return result;
-    const uint64_t f = SplitU64(ToU64(n), cancel);
-    if (f != 1) {
-        result.found = true;
-        result.factor = ZZ(NTL::INIT_VAL, static_cast<unsigned long>(f));
-    }
-    return result;
-}
-
-Factorisation FactorAll(const ZZ& n, const CancelToken& cancel) {
-    Factorisation out;
-    ZZ r = n;
-    while (r > 1) {
-        // A composite factor is searched again until the search gives a prime.
-        ZZ s = r;
-        for (;;) {
-            const FactorResult found = FindBigFactor(s, cancel);
-            if (!found.found) {
-                out.complete = false;
-                out.rest = r;
-                return out;
-            }
-            if (found.factor == s) break;
-            s = found.factor;
-        }
-        out.primes.push_back(s);
-        r /= s;
-        // A trial-division prime is the smallest prime left, so the search would find it again
-        // while it divides; dividing it out at once keeps 2^100000 from a search per factor.
-        if (s <= SmallPrimes().back()) {
-            while (NTL::divide(r, s)) {
-                cancel.Check();
-                out.primes.push_back(s);
-                r /= s;
-            }
-        }
-    }
-    return out;
-}
-
 ZZ RandomPrime(long bits, const CancelToken& cancel) {
     if (bits == 2) return ZZ(NTL::RandomBnd(2) == 0 ? 2 : 3);
     // Candidates are drawn from the caller's random stream a batch at a time, in order, and
     // tested on the pool; the first of the batch that passes Baillie-PSW then gets its random
     // rounds side by side. The batch does not depend on the number of threads, so neither does
     // the prime.
-    constexpr size_t kBatch = 32;
-    std::vector<ZZ> batch(kBatch);
+    constexpr size_t BATCH = 32;
+    std::vector<ZZ> batch(BATCH);
     for (;;) {
         for (ZZ& candidate : batch) {
             candidate = NTL::RandomLen_ZZ(bits);
             NTL::SetBit(candidate, 0);
         }
         size_t from = 0;
-        while (from < kBatch) {
+        while (from < BATCH) {
             const size_t found =
-                from + FirstPassing(kBatch - from, cancel, [&](size_t k, const Stop& stop) {
+                from + FirstPassing(BATCH - from, cancel, [&](size_t k, const Stop& stop) {
                     return PassesTenTrials(batch[from + k], stop);
                 });
-            if (found >= kBatch) break;
+            if (found >= BATCH) break;
             const ZZ& prime = batch[found];
             if (NTL::NumBits(prime) <= 64 ||
                 ParallelRounds(prime, ExtraBases(prime, 10 + RandomRounds(bits)), false, cancel))

@@ -4,10 +4,6 @@
 
 #include "programmer_keys.h"
 
-const char* const ERROR_DIVIDE_BY_ZERO = "ERROR: CANT DIVIDE BY 0";
-const char* const ERROR_UNDEFINED = "ERROR: UNDEFINED";
-const char* const ERROR_INVALID_INPUT = "ERROR: INVALID INPUT";
-
 namespace {
 
 // Typed numbers hold at most this many characters.
@@ -128,9 +124,7 @@ bool ProgrammerModel::ReadsAsNumber(const wxString& text) const {
            value.FromText(digits, base_);
 }
 
-bool ProgrammerModel::ErrorShown() const {
-    return display_.Contains("ERROR") || display_.Contains("*");
-}
+bool ProgrammerModel::ErrorShown() const { return IsBlocked(display_); }
 
 std::optional<BaseValue> ProgrammerModel::ReadDisplay() {
     BaseValue v;
@@ -260,7 +254,7 @@ void ProgrammerModel::OnClearAll() {
 }
 
 void ProgrammerModel::OnBackspace() {
-    if (display_.Contains("ERROR")) {
+    if (ShowsError(display_)) {
         OnClearAll();
         return;
     }
@@ -311,7 +305,7 @@ void ProgrammerModel::OnMemoryClear() {
 }
 
 void ProgrammerModel::OnBaseChange(NumberBase newBase) {
-    if (display_.Contains("ERROR")) OnClearAll();
+    if (ShowsError(display_)) OnClearAll();
     const NumberBase oldBase = base_;
     RewriteExpression(oldBase, newBase);
     const std::optional<BaseValue> v = ReadDisplay();

@@ -10,13 +10,11 @@
 
 #include "base_value.h"
 #include "calc_model.h"
+#include "error_texts.h"
 #include "programmer_ops.h"
 
-extern const char* const ERROR_DIVIDE_BY_ZERO;  // "ERROR: CANT DIVIDE BY 0"
-extern const char* const ERROR_UNDEFINED;       // "ERROR: UNDEFINED"
-// What the display shows when its own text, typed or pasted into the field, is no number of the
-// current base (empty, a digit of a larger base, or beyond 64 bits).
-extern const char* const ERROR_INVALID_INPUT;  // "ERROR: INVALID INPUT"
+// The display shows ERROR_INVALID_INPUT when its own text, typed or pasted into the field, is no
+// number of the current base (empty, a digit of a larger base, or beyond 64 bits).
 
 // The base selector's choices, as its options name them.
 extern const char* const BASE_NAMES[NUMBER_BASE_COUNT];

@@ -1,5 +1,6 @@
 #include "integer_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -234,63 +235,97 @@ uint64_t SquareFormsFactor(uint64_t N) {
     return N;
 }
 
+namespace {
+
 // Brent's variant with two walks (x^2 + c for consecutive c) advanced in lock step. Their products
 // are independent chains that the processor overlaps, so two walks cost little more than one,
 // and the first walk to close its cycle ends the search.
+constexpr int RHO_WALKS = 2;
+constexpr uint64_t RHO_BATCH = 128;  // steps between two gcds
+// Far beyond the ~2^17 steps a 64-bit n needs; walks this long start over.
+constexpr uint64_t RHO_LONGEST_LAP = uint64_t{1} << 26;
+
+// The walks in Montgomery form: x where the lap began, y where it is, saved where the batch began,
+// product the product of |x - y| over the batch.
+struct RhoWalks {
+    uint64_t c[RHO_WALKS], x[RHO_WALKS], y[RHO_WALKS], saved[RHO_WALKS], product[RHO_WALKS];
+    bool live[RHO_WALKS];
+    int liveWalks = RHO_WALKS;
+};
+
+RhoWalks StartWalks(const Montgomery64& mont, uint64_t firstC) {
+    RhoWalks w;
+    for (int j = 0; j < RHO_WALKS; ++j) {
+        w.c[j] = mont.To(firstC + j);
+        w.y[j] = w.x[j] = w.saved[j] = mont.To(2);
+        w.product[j] = mont.One();
+        w.live[j] = true;
+    }
+    return w;
+}
+
+uint64_t Distance(uint64_t a, uint64_t b) { return a > b ? a - b : b - a; }
+
+// y -> y^2 + c for every walk, `steps` times; with `multiply` the products of |x - y| grow too.
+// Works on local copies, which the compiler keeps in registers.
+template <bool multiply>
+void Advance(const Montgomery64& mont, RhoWalks& w, uint64_t steps) {
+    uint64_t y[RHO_WALKS], product[RHO_WALKS];
+    std::copy(w.y, w.y + RHO_WALKS, y);
+    std::copy(w.product, w.product + RHO_WALKS, product);
+    for (uint64_t i = 0; i < steps; ++i) {
+#pragma GCC unroll 4
+        for (int j = 0; j < RHO_WALKS; ++j) {
+            y[j] = mont.Add(mont.Multiply(y[j], y[j]), w.c[j]);
+            if constexpr (multiply) product[j] = mont.Multiply(product[j], Distance(w.x[j], y[j]));
+        }
+    }
+    std::copy(y, y + RHO_WALKS, w.y);
+    std::copy(product, product + RHO_WALKS, w.product);
+}
+
+// After a batch of `count` steps: a proper factor of n that a walk met, or 0. A walk that closed
+// on both factors at once stops.
+uint64_t FactorMet(const Montgomery64& mont, RhoWalks& w, uint64_t count, uint64_t n) {
+    // One gcd for all walks while none has met a factor.
+    uint64_t combined = mont.One();
+    for (int j = 0; j < RHO_WALKS; ++j)
+        if (w.live[j]) combined = mont.Multiply(combined, w.product[j]);
+    if (Gcd(combined, n) == 1) return 0;
+    for (int j = 0; j < RHO_WALKS; ++j) {
+        if (!w.live[j]) continue;
+        uint64_t g = Gcd(w.product[j], n);
+        if (g == 1) continue;
+        if (g == n) {  // the batch overshot: walk it again one step at a time
+            for (uint64_t i = 0; i < count; ++i) {
+                w.saved[j] = mont.Add(mont.Multiply(w.saved[j], w.saved[j]), w.c[j]);
+                g = Gcd(Distance(w.x[j], w.saved[j]), n);
+                if (g != 1) break;
+            }
+        }
+        if (g != n && g != 1) return g;
+        w.live[j] = false;
+        --w.liveWalks;
+    }
+    return 0;
+}
+
+}  // namespace
+
 uint64_t RhoFactor(uint64_t n) {
     if ((n & 1) == 0) return 2;
     if (n < 9 || IsPrime64(n)) return n;
     const Montgomery64 mont(n);
-    constexpr int WALKS = 2;
-    constexpr uint64_t BATCH = 128;  // steps between two gcds
-    const auto distance = [](uint64_t a, uint64_t b) { return a > b ? a - b : b - a; };
-    for (uint64_t firstC = 1; firstC < 256; firstC += WALKS) {
-        uint64_t c[WALKS], x[WALKS], y[WALKS], saved[WALKS], product[WALKS];
-        bool live[WALKS];
-        int liveWalks = WALKS;
-        for (int j = 0; j < WALKS; ++j) {
-            c[j] = mont.To(firstC + j);
-            y[j] = x[j] = saved[j] = mont.To(2);
-            product[j] = mont.One();
-            live[j] = true;
-        }
-        // Far beyond the ~2^17 steps a 64-bit n needs; walks this long start over.
-        for (uint64_t length = 1; liveWalks > 0 && length <= (uint64_t{1} << 26); length *= 2) {
-            for (int j = 0; j < WALKS; ++j) x[j] = y[j];
-            for (uint64_t i = 0; i < length; ++i) {
-#pragma GCC unroll 4
-                for (int j = 0; j < WALKS; ++j) y[j] = mont.Add(mont.Multiply(y[j], y[j]), c[j]);
-            }
-            for (uint64_t done = 0; done < length && liveWalks > 0; done += BATCH) {
-                const uint64_t count = length - done < BATCH ? length - done : BATCH;
-                for (int j = 0; j < WALKS; ++j) saved[j] = y[j];
-                for (uint64_t i = 0; i < count; ++i) {
-#pragma GCC unroll 4
-                    for (int j = 0; j < WALKS; ++j) {
-                        y[j] = mont.Add(mont.Multiply(y[j], y[j]), c[j]);
-                        product[j] = mont.Multiply(product[j], distance(x[j], y[j]));
-                    }
-                }
-                // One gcd for all walks while none has met a factor.
-                uint64_t combined = mont.One();
-                for (int j = 0; j < WALKS; ++j)
-                    if (live[j]) combined = mont.Multiply(combined, product[j]);
-                if (Gcd(combined, n) == 1) continue;
-                for (int j = 0; j < WALKS; ++j) {
-                    if (!live[j]) continue;
-                    uint64_t g = Gcd(product[j], n);
-                    if (g == 1) continue;
-                    if (g == n) {  // the batch overshot: walk it again one step at a time
-                        for (uint64_t i = 0; i < count; ++i) {
-                            saved[j] = mont.Add(mont.Multiply(saved[j], saved[j]), c[j]);
-                            g = Gcd(distance(x[j], saved[j]), n);
-                            if (g != 1) break;
-                        }
-                    }
-                    if (g != n && g != 1) return g;
-                    live[j] = false;  // this walk closed on both factors at once
-                    --liveWalks;
-                }
+    for (uint64_t firstC = 1; firstC < 256; firstC += RHO_WALKS) {
+        RhoWalks w = StartWalks(mont, firstC);
+        for (uint64_t lap = 1; w.liveWalks > 0 && lap <= RHO_LONGEST_LAP; lap *= 2) {
+            std::copy(w.y, w.y + RHO_WALKS, w.x);
+            Advance<false>(mont, w, lap);
+            for (uint64_t done = 0; done < lap && w.liveWalks > 0; done += RHO_BATCH) {
+                const uint64_t count = std::min(lap - done, RHO_BATCH);
+                std::copy(w.y, w.y + RHO_WALKS, w.saved);
+                Advance<true>(mont, w, count);
+                if (const uint64_t g = FactorMet(mont, w, count, n)) return g;
             }
         }
     }

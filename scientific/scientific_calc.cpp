@@ -22,8 +22,8 @@ ScientificCalc::ScientificCalc(const wxString& title) : CalcFrame(title, 2, mode
 }
 
 void ScientificCalc::ShowModelTexts() {
-    ShowText(display, model_.display());
-    ShowText(expressionLine, model_.expression());
+    ShowText(display, model_.Display());
+    ShowText(expressionLine, model_.Expression());
 }
 
 wxFrame* CreateScientific(const wxString& title) { return new ScientificCalc(title); }

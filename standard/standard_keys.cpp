@@ -4,39 +4,39 @@
 
 namespace {
 
-using A = StandardAction;
+using A = KeyAction;
 
 }  // namespace
 
-const StandardKey STANDARD_KEYS[STANDARD_KEY_COUNT] = {
-    {{1030, " CE", 1, 1, KeyColour::ClearEntry, "clear entry"}, A::ClearEntry, 0},
-    {{1031, " C ", 1, 2, KeyColour::Clear, "clear all"}, A::ClearAll, 0},
-    {{1032, " ← ", 1, 3, KeyColour::Backspace, "backspace"}, A::Backspace, 0},
-    {{1033, " ± ", 1, 4, KeyColour::Sign, "change sign"}, A::ChangeSign, 0},
-    {{1034, " MC", 2, 1, KeyColour::Memory, "memory clear"}, A::MemoryClear, 0},
-    {{1035, " M+", 2, 2, KeyColour::Memory, "memory add"}, A::MemoryPlus, 0},
-    {{1036, " M-", 2, 3, KeyColour::Memory, "memory subtract"}, A::MemoryMinus, 0},
-    {{1037, " MR", 2, 4, KeyColour::Memory, "memory recall"}, A::MemoryRecall, 0},
-    {{1038, " √ ", 3, 1, KeyColour::Function, "square root"}, A::SquareRoot, 0},
-    {{1039, " x²", 3, 2, KeyColour::Function, "square"}, A::Square, 0},
-    {{1040, "1⁄x", 3, 3, KeyColour::Function, "reciprocal"}, A::Reciprocal, 0},
-    {{1041, "Mod", 3, 4, KeyColour::Operator, "modulo"}, A::Operator, '%'},
-    {{1042, " 7 ", 4, 1, KeyColour::Digit, "digit 7"}, A::Digit, '7'},
-    {{1043, " 8 ", 4, 2, KeyColour::Digit, "digit 8"}, A::Digit, '8'},
-    {{1044, " 9 ", 4, 3, KeyColour::Digit, "digit 9"}, A::Digit, '9'},
-    {{1045, " / ", 4, 4, KeyColour::Operator, "divide"}, A::Operator, '/'},
-    {{1046, " 4 ", 5, 1, KeyColour::Digit, "digit 4"}, A::Digit, '4'},
-    {{1047, " 5 ", 5, 2, KeyColour::Digit, "digit 5"}, A::Digit, '5'},
-    {{1048, " 6 ", 5, 3, KeyColour::Digit, "digit 6"}, A::Digit, '6'},
-    {{1049, " × ", 5, 4, KeyColour::Operator, "multiply"}, A::Operator, '*'},
-    {{1050, " 1 ", 6, 1, KeyColour::Digit, "digit 1"}, A::Digit, '1'},
-    {{1051, " 2 ", 6, 2, KeyColour::Digit, "digit 2"}, A::Digit, '2'},
-    {{1052, " 3 ", 6, 3, KeyColour::Digit, "digit 3"}, A::Digit, '3'},
-    {{1053, " - ", 6, 4, KeyColour::Operator, "subtract"}, A::Operator, '-'},
-    {{1054, " . ", 7, 1, KeyColour::Point, "decimal point"}, A::Point, 0},
-    {{1055, " 0 ", 7, 2, KeyColour::Digit, "digit 0"}, A::Digit, '0'},
-    {{1056, " = ", 7, 3, KeyColour::Equals, "equals"}, A::Equals, 0},
-    {{1057, " + ", 7, 4, KeyColour::Operator, "add"}, A::Operator, '+'},
+const ActionKey STANDARD_KEYS[STANDARD_KEY_COUNT] = {
+    {{1030, " CE", 1, 1, KeyColour::ClearEntry, "clear entry"}, A::ClearEntry},
+    {{1031, " C ", 1, 2, KeyColour::Clear, "clear all"}, A::Clear},
+    {{1032, " ← ", 1, 3, KeyColour::Backspace, "backspace"}, A::Backspace},
+    {{1033, " ± ", 1, 4, KeyColour::Sign, "change sign"}, A::Sign},
+    {{1034, " MC", 2, 1, KeyColour::Memory, "memory clear"}, A::MemoryClear},
+    {{1035, " M+", 2, 2, KeyColour::Memory, "memory add"}, A::MemoryAdd},
+    {{1036, " M-", 2, 3, KeyColour::Memory, "memory subtract"}, A::MemorySubtract},
+    {{1037, " MR", 2, 4, KeyColour::Memory, "memory recall"}, A::MemoryRecall},
+    {{1038, " √ ", 3, 1, KeyColour::Function, "square root"}, A::SquareRoot},
+    {{1039, " x²", 3, 2, KeyColour::Function, "square"}, A::Square},
+    {{1040, "1⁄x", 3, 3, KeyColour::Function, "reciprocal"}, A::Reciprocal},
+    {{1041, "Mod", 3, 4, KeyColour::Operator, "modulo"}, A::Mod},
+    {{1042, " 7 ", 4, 1, KeyColour::Digit, "digit 7"}, A::Digit7},
+    {{1043, " 8 ", 4, 2, KeyColour::Digit, "digit 8"}, A::Digit8},
+    {{1044, " 9 ", 4, 3, KeyColour::Digit, "digit 9"}, A::Digit9},
+    {{1045, " / ", 4, 4, KeyColour::Operator, "divide"}, A::Divide},
+    {{1046, " 4 ", 5, 1, KeyColour::Digit, "digit 4"}, A::Digit4},
+    {{1047, " 5 ", 5, 2, KeyColour::Digit, "digit 5"}, A::Digit5},
+    {{1048, " 6 ", 5, 3, KeyColour::Digit, "digit 6"}, A::Digit6},
+    {{1049, " × ", 5, 4, KeyColour::Operator, "multiply"}, A::Multiply},
+    {{1050, " 1 ", 6, 1, KeyColour::Digit, "digit 1"}, A::Digit1},
+    {{1051, " 2 ", 6, 2, KeyColour::Digit, "digit 2"}, A::Digit2},
+    {{1052, " 3 ", 6, 3, KeyColour::Digit, "digit 3"}, A::Digit3},
+    {{1053, " - ", 6, 4, KeyColour::Operator, "subtract"}, A::Subtract},
+    {{1054, " . ", 7, 1, KeyColour::Point, "decimal point"}, A::Point},
+    {{1055, " 0 ", 7, 2, KeyColour::Digit, "digit 0"}, A::Digit0},
+    {{1056, " = ", 7, 3, KeyColour::Equals, "equals"}, A::Equals},
+    {{1057, " + ", 7, 4, KeyColour::Operator, "add"}, A::Add},
 };
 
 // Digits and operators come from the numeric keypad only; the main row's digits, the main Enter
@@ -68,8 +68,8 @@ const StandardKeyCode STANDARD_KEY_CODES[STANDARD_KEY_CODE_COUNT] = {
     {WXK_NUMPAD_ENTER, 1056},
 };
 
-const StandardKey* FindStandardKey(int id) {
-    for (const StandardKey& key : STANDARD_KEYS)
+const ActionKey* FindStandardKey(int id) {
+    for (const ActionKey& key : STANDARD_KEYS)
         if (key.key.id == id) return &key;
     return nullptr;
 }

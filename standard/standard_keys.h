@@ -4,35 +4,11 @@
 
 #include <cstddef>
 
-#include "keypad.h"
-
-enum class StandardAction {
-    Digit,
-    Operator,
-    Equals,
-    Point,
-    ChangeSign,
-    SquareRoot,
-    Square,
-    Reciprocal,
-    Backspace,
-    ClearEntry,
-    ClearAll,
-    MemoryPlus,
-    MemoryMinus,
-    MemoryClear,
-    MemoryRecall,
-};
-
-struct StandardKey {
-    KeySpec key;
-    StandardAction action;
-    char symbol;  // the digit or operator the key enters, 0 for the others
-};
+#include "key_action.h"
 
 constexpr size_t STANDARD_KEY_COUNT = 28;
 // In keypad order: button i has id 1030 + i.
-extern const StandardKey STANDARD_KEYS[STANDARD_KEY_COUNT];
+extern const ActionKey STANDARD_KEYS[STANDARD_KEY_COUNT];
 
 // The memory keys, usable only while something is stored.
 constexpr int STANDARD_MC_ID = 1034;
@@ -48,6 +24,6 @@ constexpr size_t STANDARD_KEY_CODE_COUNT = 24;
 extern const StandardKeyCode STANDARD_KEY_CODES[STANDARD_KEY_CODE_COUNT];
 
 // The row of the button with this id, or null.
-const StandardKey* FindStandardKey(int id);
+const ActionKey* FindStandardKey(int id);
 // The button a key code stands for, or 0 when the key does nothing.
 int StandardIdForKeyCode(int code);

@@ -39,91 +39,111 @@ inline void Drive(ApModel& model, const std::string& tokens) {
     }
 }
 
-// Operands of each binary operation code, as "a" and "b" texts.
-inline const char* const kOperands[15][2] = {
-    {"", ""},
-    {kLongValue, "type:2.718281828459045235360287471352662497757247093699959574966967627724"},
-    {kLongValue, "type:2.718281828459045235360287471352662497757247093699959574966967627724"},
-    {kLongValue, "type:2.718281828459045235360287471352662497757247093699959574966967627724"},
-    {kLongValue, "type:2.718281828459045235360287471352662497757247093699959574966967627724"},
-    {"type:123456789012345678901234567890123456789", "type:97"},
-    {"type:100", "type:50"},
-    {"type:100", "type:50"},
-    {"type:2", "type:0.5"},
-    {"type:2", "type:3"},
-    {"type:123456789", "type:100"},
-    {"type:1267650600228229401496703205376", "type:50"},
-    {"type:123456789012345678901234567890", "type:987654321098765432109876543210"},
-    {"type:123456789012345678901234567890", "type:987654321098765432109876543210"},
-    {"type:123456789012345678901234567890", "type:987654321098765432109876543210"},
+// Operands of each binary operation, as "a" and "b" texts.
+struct Operands {
+    KeyAction key;
+    const char* a;
+    const char* b;
+};
+
+inline const char* const kE =
+    "type:2.718281828459045235360287471352662497757247093699959574966967627724";
+inline const char* const kWide1 = "type:123456789012345678901234567890";
+inline const char* const kWide2 = "type:987654321098765432109876543210";
+
+inline const Operands kOperands[] = {
+    {KeyAction::Add, kLongValue, kE},
+    {KeyAction::Subtract, kLongValue, kE},
+    {KeyAction::Multiply, kLongValue, kE},
+    {KeyAction::Divide, kLongValue, kE},
+    {KeyAction::Mod, "type:123456789012345678901234567890123456789", "type:97"},
+    {KeyAction::Combinations, "type:100", "type:50"},
+    {KeyAction::Permutations, "type:100", "type:50"},
+    {KeyAction::Power, "type:2", "type:0.5"},
+    {KeyAction::Root, "type:2", "type:3"},
+    {KeyAction::ShiftLeft, "type:123456789", "type:100"},
+    {KeyAction::ShiftRight, "type:1267650600228229401496703205376", "type:50"},
+    {KeyAction::And, kWide1, kWide2},
+    {KeyAction::Or, kWide1, kWide2},
+    {KeyAction::Xor, kWide1, kWide2},
 };
 
 // A typical argument for each function key.
-inline std::string FunctionArgument(ApAction action, int kind) {
-    if (action == ApAction::Trig) {
-        if (kind == 13) return "type:2";
-        if (kind == 11 || kind == 15) return "type:45";
-        return "type:0.5";
-    }
-    switch (kind) {
-        case 0:
+inline std::string FunctionArgument(KeyAction key) {
+    switch (key) {
+        case KeyAction::AreaCosh:
+            return "type:2";
+        case KeyAction::DegreesToRadians:
+        case KeyAction::RadiansToDegrees:
+            return "type:45";
+        case KeyAction::Factorial:
             return "type:100";
-        case 1:
-        case 10:
-        case 11:
-        case 12:
-            return "type:123456789012345678901234567890";
-        default:
+        case KeyAction::SumToN:
+        case KeyAction::RotateLeft:
+        case KeyAction::RotateRight:
+        case KeyAction::Not:
+            return kWide1;
+        case KeyAction::TenPower:
+        case KeyAction::ExpPower:
+        case KeyAction::Log:
+        case KeyAction::Ln:
+        case KeyAction::Cube:
+        case KeyAction::Square:
+        case KeyAction::SquareRoot:
+        case KeyAction::Reciprocal:
             return "type:2.5";
+        default:
+            return "type:0.5";
     }
+}
+
+// The keys of the engine's functions (operators in that range are found by OperandsOf first).
+inline bool IsFunctionKey(KeyAction key) {
+    return (key >= KeyAction::Sin && key <= KeyAction::Reciprocal) ||
+           key == KeyAction::RotateLeft || key == KeyAction::RotateRight || key == KeyAction::Not;
+}
+
+inline const Operands* OperandsOf(KeyAction key) {
+    for (const Operands& operands : kOperands)
+        if (operands.key == key) return &operands;
+    return nullptr;
 }
 
 inline std::vector<Setup> Commands() {
     std::vector<Setup> setups;
-    for (const ApButton& button : AP_BUTTONS) {
+    for (const ActionKey& button : ApKeys()) {
         const std::string caption = TrimmedCaption(button.key.caption).utf8_string();
         const std::string name = caption.empty() ? "blank" : caption;
         const int id = button.key.id;
-        switch (button.action) {
-            case ApAction::Operator: {
-                const int code = button.arg;
-                setups.push_back({name,
-                                  std::string(kOperands[code][0]) + " #" + std::to_string(id) +
-                                      " " + kOperands[code][1],
-                                  1442});
-                break;
-            }
-            case ApAction::Trig:
-            case ApAction::Math:
-                setups.push_back({name, FunctionArgument(button.action, button.arg), id});
-                break;
-            case ApAction::Equals:
-                setups.push_back({name, std::string(kLongValue) + " #1443 type:2", id});
-                break;
-            case ApAction::MemoryRecall:
-            case ApAction::MemoryClear:
-                setups.push_back({name, std::string(kLongValue) + " #1385", id});
-                break;
-            default:
-                setups.push_back({name, kLongValue, id});
-                break;
-        }
+        const KeyAction key = button.action;
+        if (const Operands* operands = OperandsOf(key))
+            setups.push_back(
+                {name, std::string(operands->a) + " #" + std::to_string(id) + " " + operands->b,
+                 1442});
+        else if (IsFunctionKey(key))
+            setups.push_back({name, FunctionArgument(key), id});
+        else if (key == KeyAction::Equals)
+            setups.push_back({name, std::string(kLongValue) + " #1443 type:2", id});
+        else if (key == KeyAction::MemoryRecall || key == KeyAction::MemoryClear)
+            setups.push_back({name, std::string(kLongValue) + " #1385", id});
+        else
+            setups.push_back({name, kLongValue, id});
     }
     setups.push_back({"N! 10000", "type:10000", 1412});
     setups.push_back({"N! 1e300", "type:1e300", 1412});
     setups.push_back({"nCr 9998", "type:19996 #1413 type:9998", 1442});
     for (const ApMenuItem& item : AP_MENU_ITEMS) {
         std::string tokens = kLongValue;
-        if (item.id == kToolIsPrime || item.id == kToolNextPrime || item.id == kToolPreviousPrime ||
-            item.id == kToolFactor)
+        if (item.id == AP_TOOL_IS_PRIME || item.id == AP_TOOL_NEXT_PRIME ||
+            item.id == AP_TOOL_PREVIOUS_PRIME || item.id == AP_TOOL_FACTOR)
             tokens = kPrime100;
-        if (item.id == kToolFactors) tokens = "type:18446743979220271189";
-        if (item.id == kToolIsMersenne) tokens = "type:74207281";
-        if (item.id == kToolRandomPrime) tokens = "type:1000";
+        if (item.id == AP_TOOL_FACTORS) tokens = "type:18446743979220271189";
+        if (item.id == AP_TOOL_IS_MERSENNE) tokens = "type:74207281";
+        if (item.id == AP_TOOL_RANDOM_PRIME) tokens = "type:1000";
         setups.push_back({FindCalcMenuItem(item.id)->text, tokens, item.id});
     }
-    setups.push_back({"Find All Factors 360", "type:360", kToolFactors});
-    setups.push_back({"Generate Random Prime 1000 bits", "type:1e301", kToolRandomPrime});
+    setups.push_back({"Find All Factors 360", "type:360", AP_TOOL_FACTORS});
+    setups.push_back({"Generate Random Prime 1000 bits", "type:1e301", AP_TOOL_RANDOM_PRIME});
     for (const ConstantItem& item : CONSTANTS) setups.push_back({item.text, "", item.id});
     for (const UnitItem& item : UNITS) setups.push_back({item.text, kLongValue, item.id});
     return setups;

@@ -80,7 +80,7 @@ TEST(Accessibility, KeysAreNamedForWhatTheyDoAndTheDisplayIsRead) {
     EXPECT_TRUE(Reports(report, "text\tDisplay\t0")) << report;
 
     // The same words as the key's tooltip.
-    for (const ScientificKey& key : SCIENTIFIC_KEYS) {
+    for (const ActionKey& key : ScientificKeys()) {
         const wxWindow* button = scientific->FindWindow(key.key.id);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->GetToolTipText(), wxString::FromUTF8(key.key.name)) << key.key.id;

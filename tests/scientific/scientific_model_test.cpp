@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../keypad_check.h"
 #include "format.h"
 #include "keypad.h"
 #include "replay.h"
@@ -23,7 +24,7 @@ void Apply(ScientificModel& model, const std::string& token) {
     } else if (text.StartsWith("type:")) {
         model.Run(CalcEvent::Type(text.Mid(5)));
     } else {
-        for (const ScientificKey& key : SCIENTIFIC_KEYS)
+        for (const ActionKey& key : ScientificKeys())
             if (!TrimmedCaption(key.key.caption).empty() &&
                 TrimmedCaption(key.key.caption) == text) {
                 model.Press(key.key.id);
@@ -61,12 +62,12 @@ TEST_P(ScientificSequence, ShowsDisplayExpressionHistoryAndBells) {
     const Sequence& s = GetParam();
     ScientificModel model;
     for (const std::string& token : Split(s.keys)) Apply(model, token);
-    EXPECT_EQ(model.display().utf8_string(), s.display);
+    EXPECT_EQ(model.Display().utf8_string(), s.display);
     if (s.expression) {
-        EXPECT_EQ(model.expression().utf8_string(), s.expression);
+        EXPECT_EQ(model.Expression().utf8_string(), s.expression);
     }
     if (s.history) {
-        EXPECT_EQ(model.historyText().utf8_string(), s.history);
+        EXPECT_EQ(model.HistoryText().utf8_string(), s.history);
     }
     EXPECT_EQ(model.Bells(), s.bells);
 }
@@ -233,7 +234,7 @@ TEST(ScientificModel, NumberToolsRefuseUnreadableText) {
             ScientificModel model;
             model.Run(CalcEvent::Type(text));
             model.Press(id);
-            EXPECT_EQ(model.display(), "ERROR: INVALID INPUT") << text << " #" << id;
+            EXPECT_EQ(model.Display(), "ERROR: INVALID INPUT") << text << " #" << id;
         }
 }
 
@@ -259,10 +260,10 @@ TEST(ScientificModel, EveryCommandCopesWithPastedText) {
             model.Run(CalcEvent::Type(text));
             if (!model.Press(id) && id > 1135) continue;
             model.Press(1134);  // =
-            EXPECT_FALSE(model.display().empty() && id != 1087) << text << " #" << id;
+            EXPECT_FALSE(model.Display().empty() && id != 1087) << text << " #" << id;
             model.Press(1081);                                          // C
             for (int key : {1128, 1135, 1129, 1134}) model.Press(key);  // 1 + 2 =
-            EXPECT_EQ(model.display(), "3") << text << " #" << id;
+            EXPECT_EQ(model.Display(), "3") << text << " #" << id;
         }
 }
 
@@ -274,7 +275,7 @@ TEST(ScientificModel, FindAFactorSplitsEveryComposite) {
         model.Press(1574);
         unsigned long long n = 0, f = 0;
         ASSERT_TRUE(wxString(text).ToULongLong(&n));
-        ASSERT_TRUE(model.display().ToULongLong(&f)) << model.display();
+        ASSERT_TRUE(model.Display().ToULongLong(&f)) << model.Display();
         EXPECT_TRUE(f > 1 && f < n && n % f == 0) << text << " gave " << f;
     }
 }
@@ -285,7 +286,7 @@ TEST(ScientificModel, MemoryKeysFollowTheMemory) {
     model.Press(1129);  // 2
     model.Press(1086);  // M-
     EXPECT_TRUE(model.DisabledIds().empty());
-    EXPECT_EQ(model.memoryText(), "-2.000000");
+    EXPECT_EQ(model.MemoryText(), "-2.000000");
     model.Press(1084);  // MC
     EXPECT_EQ(model.DisabledIds(), (std::vector<int>{1084, 1087}));
 }
@@ -326,20 +327,90 @@ TEST(ScientificModel, UnusedIdsAreNotCommands) {
 TEST(ScientificModel, RandomReplacesEvenABlockedDisplay) {
     ScientificModel model;
     for (int id : {1131 - 3, 1123, 1133, 1134}) model.Press(id);  // 1 / 0 =
-    ASSERT_EQ(model.display(), "ERROR: CANT DIVIDE BY 0");
+    ASSERT_EQ(model.Display(), "ERROR: CANT DIVIDE BY 0");
     model.Press(1570);
     EXPECT_EQ(model.Bells(), 2);
-    EXPECT_EQ(model.expression(), "1 / 0");  // the blocked call is not shown
-    const double x = DisplayToDouble(model.display());
-    EXPECT_TRUE(x >= 0 && x <= 1) << model.display();
+    EXPECT_EQ(model.Expression(), "1 / 0");  // the blocked call is not shown
+    const double x = DisplayToDouble(model.Display());
+    EXPECT_TRUE(x >= 0 && x <= 1) << model.Display();
     model.Press(1081);
     model.Press(1570);
-    EXPECT_EQ(model.expression(), "Random()");
+    EXPECT_EQ(model.Expression(), "Random()");
 }
 
-TEST(ScientificKeys, CaptionsAreSevenCharactersWide) {
-    for (const ScientificKey& key : SCIENTIFIC_KEYS)
-        EXPECT_EQ(wxString::FromUTF8(key.key.caption).length(), 7u) << key.key.id;
+// The keypad as printed: fourteen rows of four, ids 1080 to 1135 row by row.
+const PrintedKey SCIENTIFIC_KEYPAD[] = {
+    {1080, "   CE  ", 0, 0},  {1081, "   C   ", 0, 1},  {1082, "   ←   ", 0, 2},
+    {1083, "   ±   ", 0, 3},  {1084, "   MC  ", 1, 0},  {1085, "   M+  ", 1, 1},
+    {1086, "   M-  ", 1, 2},  {1087, "   MR  ", 1, 3},  {1088, "  sin  ", 2, 0},
+    {1089, "  cos  ", 2, 1},  {1090, "  tan  ", 2, 2},  {1091, "   π   ", 2, 3},
+    {1092, " sinˉ¹ ", 3, 0},  {1093, " cosˉ¹ ", 3, 1},  {1094, " tanˉ¹ ", 3, 2},
+    {1095, "  π/2  ", 3, 3},  {1096, "  sinh ", 4, 0},  {1097, "  cosh ", 4, 1},
+    {1098, "  tanh ", 4, 2},  {1099, "  d2r  ", 4, 3},  {1100, " sinhˉ¹", 5, 0},
+    {1101, " coshˉ¹", 5, 1},  {1102, " tanhˉ¹", 5, 2},  {1103, "  r2d  ", 5, 3},
+    {1104, "   N!  ", 6, 0},  {1105, "  ᶰCᵣ  ", 6, 1},  {1106, "  ᶰPᵣ  ", 6, 2},
+    {1107, "  Ʃ N  ", 6, 3},  {1108, "  10ˣ  ", 7, 0},  {1109, "   eˣ  ", 7, 1},
+    {1110, "  log  ", 7, 2},  {1111, "   ln  ", 7, 3},  {1112, "  ʸ√x  ", 8, 0},
+    {1113, "   x³  ", 8, 1},  {1114, "   xʸ  ", 8, 2},  {1115, "  Mod  ", 8, 3},
+    {1116, "   √   ", 9, 0},  {1117, "   x²  ", 9, 1},  {1118, "  1⁄x  ", 9, 2},
+    {1119, "       ", 9, 3},  {1120, "   7   ", 10, 0}, {1121, "   8   ", 10, 1},
+    {1122, "   9   ", 10, 2}, {1123, "   /   ", 10, 3}, {1124, "   4   ", 11, 0},
+    {1125, "   5   ", 11, 1}, {1126, "   6   ", 11, 2}, {1127, "   ×   ", 11, 3},
+    {1128, "   1   ", 12, 0}, {1129, "   2   ", 12, 1}, {1130, "   3   ", 12, 2},
+    {1131, "   -   ", 12, 3}, {1132, "   .   ", 13, 0}, {1133, "   0   ", 13, 1},
+    {1134, "   =   ", 13, 2}, {1135, "   +   ", 13, 3},
+};
+
+TEST(ScientificKeypad, IdsCaptionsAndPlacesAreAsPrinted) {
+    ExpectKeypad(ScientificModel(), SCIENTIFIC_KEYPAD);
+}
+
+// Each key by its caption (those the three decimal keypads share first) (Ʃ N, whose caption has a
+// blank inside, by its id), with what a person expects to see after it.
+TEST(ScientificKeypad, EveryKeyDoesWhatItsCaptionSays) {
+    const CaptionCase cases[] = {
+        {"5 M+ C MR", "5.000000"},
+        {"5 M- C MR", "-5.000000"},
+        {"0 sin", "0"},
+        {"0 cos", "1"},
+        {"0 tan", "0"},
+        {"π", "3.1415926536"},
+        {"1 sinˉ¹", "1.5707963268"},
+        {"1 cosˉ¹", "0"},
+        {"1 tanˉ¹", "0.7853981634"},
+        {"π/2", "1.5707963268"},
+        {"0 sinh", "0"},
+        {"0 cosh", "1"},
+        {"0 tanh", "0"},
+        {"1 8 0 d2r", "3.1415926536"},
+        {"0 sinhˉ¹", "0"},
+        {"1 coshˉ¹", "0"},
+        {"0 tanhˉ¹", "0"},
+        {"type:3.141592653589793 r2d", "180"},
+        {"4 N!", "24"},
+        {"5 ᶰCᵣ 2 =", "10"},
+        {"5 ᶰPᵣ 2 =", "20"},
+        {"4 #1107", "10"},
+        {"3 10ˣ", "1000"},
+        {"0 eˣ", "1"},
+        {"1 0 0 log", "2"},
+        {"1 ln", "0"},
+        {"2 7 ʸ√x 3 =", "3"},
+        {"2 x³", "8"},
+        {"2 xʸ 3 =", "8"},
+        {"4 1⁄x", "0.2500000000"},
+        {"5 #1119", "5"},
+        {"7 / 2 =", "3.5000000000"},
+    };
+    ExpectDisplays<ScientificModel>(DECIMAL_KEY_CASES);
+    ExpectDisplays<ScientificModel>(cases);
+}
+
+// Digits and operators come from the numeric keypad; Return and Enter are =, Backspace and the
+// Delete keys edit.
+TEST(ScientificKeypad, KeyboardKeysActAsTheirButtons) {
+    for (const CodeCase& key : DECIMAL_KEYPAD_CODES) ExpectCodeActsAsKey<ScientificModel>(key);
+    ExpectCodeActsAsKey<ScientificModel>({13, "="});
 }
 
 TEST(ScientificReplay, CaptionsWithInnerBlanksAreOneToken) {

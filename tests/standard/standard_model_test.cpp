@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <sstream>
 
+#include "../keypad_check.h"
 #include "replay.h"
-#include "standard_keys.h"
 
 namespace {
 
@@ -204,31 +203,37 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"PastedErrorTextClears", "type:ERROR ←", "0", ""}),
     CaseName);
 
-// The window lays its buttons out in table order, row by row; the table must agree.
-TEST(StandardKeyTable, PositionsFollowTableOrderAndIdsAreContiguous) {
-    for (size_t i = 0; i < STANDARD_KEY_COUNT; ++i) {
-        const KeySpec& key = STANDARD_KEYS[i].key;
-        EXPECT_EQ(key.id, 1030 + static_cast<int>(i)) << i;
-        EXPECT_EQ(key.row, static_cast<int>(i / 4) + 1) << i;
-        EXPECT_EQ(key.column, static_cast<int>(i % 4) + 1) << i;
-    }
+// The keypad as printed: seven rows of four, ids 1030 to 1057 row by row.
+const PrintedKey STANDARD_KEYPAD[] = {
+    {1030, " CE", 1, 1}, {1031, " C ", 1, 2}, {1032, " ← ", 1, 3}, {1033, " ± ", 1, 4},
+    {1034, " MC", 2, 1}, {1035, " M+", 2, 2}, {1036, " M-", 2, 3}, {1037, " MR", 2, 4},
+    {1038, " √ ", 3, 1}, {1039, " x²", 3, 2}, {1040, "1⁄x", 3, 3}, {1041, "Mod", 3, 4},
+    {1042, " 7 ", 4, 1}, {1043, " 8 ", 4, 2}, {1044, " 9 ", 4, 3}, {1045, " / ", 4, 4},
+    {1046, " 4 ", 5, 1}, {1047, " 5 ", 5, 2}, {1048, " 6 ", 5, 3}, {1049, " × ", 5, 4},
+    {1050, " 1 ", 6, 1}, {1051, " 2 ", 6, 2}, {1052, " 3 ", 6, 3}, {1053, " - ", 6, 4},
+    {1054, " . ", 7, 1}, {1055, " 0 ", 7, 2}, {1056, " = ", 7, 3}, {1057, " + ", 7, 4},
+};
+
+TEST(StandardKeypad, IdsCaptionsAndPlacesAreAsPrinted) {
+    ExpectKeypad(StandardModel(), STANDARD_KEYPAD);
 }
 
-TEST(StandardKeyTable, EveryCaptionIsAReplayToken) {
-    for (const StandardKey& key : STANDARD_KEYS) {
-        StandardModel replay;
-        const ReplayOutcome outcome =
-            RunReplay(replay, {TrimmedCaption(key.key.caption).utf8_string()});
-        EXPECT_EQ(outcome.status, 0) << key.key.caption << ": " << outcome.message;
-    }
+// Each key by its caption (those the three decimal keypads share first), with what a person expects
+// to see after it.
+TEST(StandardKeypad, EveryKeyDoesWhatItsCaptionSays) {
+    const CaptionCase cases[] = {
+        {"5 M+ C MR", "5.000000"},
+        {"5 M- C MR", "-5.000000"},
+        {"4 1⁄x", "0.2500000000"},
+        {"7 / 2 =", "3.5000000000"},
+    };
+    ExpectDisplays<StandardModel>(DECIMAL_KEY_CASES);
+    ExpectDisplays<StandardModel>(cases);
 }
 
-TEST(StandardKeyTable, KeyCodesNameExistingButtonsOnce) {
-    std::set<int> codes;
-    for (const StandardKeyCode& entry : STANDARD_KEY_CODES) {
-        EXPECT_NE(FindStandardKey(entry.id), nullptr) << entry.code;
-        EXPECT_TRUE(codes.insert(entry.code).second) << "code listed twice: " << entry.code;
-    }
+// Digits and operators come from the numeric keypad; Backspace and the Delete keys edit.
+TEST(StandardKeypad, KeyboardKeysActAsTheirButtons) {
+    for (const CodeCase& key : DECIMAL_KEYPAD_CODES) ExpectCodeActsAsKey<StandardModel>(key);
 }
 
 TEST(StandardReplayReport, NamesDisplayExpressionBellsAndDisabledKeys) {
