@@ -15,6 +15,7 @@
 #include "life_cycle.h"
 #include "menu_keys.h"
 #include "text_fit.h"
+#include "theme_gui.h"
 
 namespace {
 
@@ -69,9 +70,6 @@ bool ModifierOnly(int code) {
     }
 }
 
-const wxColour CalcFrame::BACKGROUND(240, 240, 240);
-const wxColour CalcFrame::TEXT(0, 0, 0);
-
 wxBEGIN_EVENT_TABLE(CalcFrame, wxFrame)
     EVT_CLOSE(CalcFrame::CloseToHome)
 wxEND_EVENT_TABLE()
@@ -81,7 +79,7 @@ CalcFrame::CalcFrame(const wxString& title, int iconKind, CalcModel& calcModel, 
       calcModel_(calcModel),
       iconKind_(iconKind) {
     SetFrameIcon(this, iconKind);
-    SetBackgroundColour(BACKGROUND);
+    SetBackgroundColour(ToColour(ThemePalette().window));
     // On GTK the focused child gets the key-down events, so the frame listens before it does.
     Bind(wxEVT_CHAR_HOOK, &CalcFrame::OnKeyDown, this);
     // An open menu owns the keyboard, however it was opened.
@@ -111,10 +109,11 @@ void CalcFrame::AddCalcLines(wxSizer* column, LinesStyle lines) {
             new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                            wxTE_MULTILINE | wxTE_RICH | wxTE_READONLY | wxTE_CHARWRAP);
         expressionLine->SetFont(font);
-        expressionLine->SetForegroundColour(wxColour(80, 80, 80));
+        PaintField(expressionLine, ThemePalette().expression);
         display = new wxNumText(this, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize,
                                 wxTE_MULTILINE | wxTE_RICH | wxTE_CHARWRAP);
         display->SetFont(font);
+        PaintField(display, ThemePalette().text);
         if (lines.typingLimit > 0) LimitTyping(display, lines.typingLimit);
         SetAccessibleName(expressionLine, "Expression");
         SetAccessibleName(display, "Display");
@@ -131,16 +130,14 @@ void CalcFrame::AddCalcLines(wxSizer* column, LinesStyle lines) {
     expressionLine->SetFont(
         wxFont(EXPRESSION_POINTS, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
     expressionLine->SetEditable(false);
-    expressionLine->SetBackgroundColour(BACKGROUND);
     // A single-line GTK entry ignores text styles, so the grey is the control's own colour.
-    expressionLine->SetForegroundColour(wxColour(80, 80, 80));
+    PaintFlat(expressionLine, ThemePalette().expression);
 
     display = new wxNumText(this, wxID_ANY, "0", wxDefaultPosition, wxSize(280, 50), style);
     display->SetFont(
         wxFont(DISPLAY_POINTS, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
     if (lines.typingLimit > 0) LimitTyping(display, lines.typingLimit);
-    display->SetBackgroundColour(BACKGROUND);
-    display->SetForegroundColour(TEXT);
+    PaintFlat(display, ThemePalette().text);
     SetAccessibleName(expressionLine, "Expression");
     SetAccessibleName(display, "Display");
     takePastes(display);
@@ -252,11 +249,10 @@ void CalcFrame::OnMenu(wxCommandEvent& event) { RunEvent(CalcEvent::Press(event.
 // The first time the window shows its model, once every control is in place.
 void CalcFrame::FinishLook() {
     lookFinished_ = true;
-    // The background is the calculator's own light grey, so labels cannot take a dark theme's
-    // light text.
+    // Labels are drawn on the window's own ground, which need not be the theme's.
     for (wxWindow* child : GetChildren())
         if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxRadioBox*>(child))
-            child->SetForegroundColour(TEXT);
+            child->SetForegroundColour(ToColour(ThemePalette().text));
     // Below this size the keys could not show their captions even at the smallest size.
     for (wxButton* button : buttons) button->SetMinSize(CaptionNeeds(button, MIN_KEY_POINTS));
     SetMinClientSize(LeastClientSize());

@@ -3,7 +3,7 @@
 // calculators, and the one body of every event: hand typed text to the model, run the event, copy
 // the model's texts back, ring the bell as often as the model asked, take the focus back. On top
 // of that what every desktop calculator does: texts fitted to their controls, copy and paste, keys
-// that reach the calculator wherever the focus is, and a light look whatever the desktop theme.
+// that reach the calculator wherever the focus is, and one palette, light or dark as the desktop.
 // A window adds its own controls and says, through the hooks below, how its model is reached.
 #pragma once
 
@@ -34,10 +34,6 @@ class CalcFrame : public wxFrame {
     wxTextCtrl* expressionLine = nullptr;
     wxNumText* display = nullptr;
     std::vector<wxButton*> buttons;  // keypad order
-
-    static const wxColour BACKGROUND;
-    // Text on that background, set on every control that would otherwise take the theme's.
-    static const wxColour TEXT;
 
     // Everything the model shows; an empty report while a command still runs on a worker.
     virtual CalcReport Report() const;

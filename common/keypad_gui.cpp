@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "accessible.h"
+#include "theme_gui.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ struct KeyCaptionColour : wxClientData {
     wxColour colour;
 };
 
-// Dark themes draw a dark shadow under button captions, made for light text; under the keys'
-// dark captions on their light face it smears them.
+// Some themes draw a shadow under button captions, made for their own text colour; under the keys'
+// own captions on their own face it smears them.
 void DropCaptionShadow(wxButton* button) {
     static GtkCssProvider* const provider = [] {
         GtkCssProvider* css = gtk_css_provider_new();
@@ -37,10 +38,6 @@ void DropCaptionShadow(wxButton* button) {
 
 }  // namespace
 
-const wxColour KEY_FACE(250, 250, 250);
-// 4.6:1 against the key face: still readable, yet plainly not in use.
-const wxColour DISABLED_CAPTION(115, 115, 115);
-
 Keypad BuildKeypad(wxWindow* parent, const KeySpec* keys, size_t count, const wxFont& font) {
     int rows = 0, columns = 0;
     for (size_t i = 0; i < count; ++i) {
@@ -55,9 +52,9 @@ Keypad BuildKeypad(wxWindow* parent, const KeySpec* keys, size_t count, const wx
         const KeySpec& key = keys[i];
         auto* button = new wxButton(parent, key.id, wxString::FromUTF8(key.caption));
         button->SetFont(font);
-        const wxColour colour(key.colour.red, key.colour.green, key.colour.blue);
+        const wxColour colour = ToColour(ThemePalette().Caption(key.colour));
         button->SetForegroundColour(colour);
-        button->SetBackgroundColour(KEY_FACE);
+        button->SetBackgroundColour(ToColour(ThemePalette().keyFace));
         DropCaptionShadow(button);
         const wxString name = wxString::FromUTF8(key.name);
         SetAccessibleName(button, name);
@@ -84,7 +81,10 @@ void EnableKeys(const std::vector<wxButton*>& buttons, const std::vector<int>& d
             std::find(disabledIds.begin(), disabledIds.end(), button->GetId()) != disabledIds.end();
         if (button->IsEnabled() == disabled) button->Enable(!disabled);
         const auto* own = static_cast<const KeyCaptionColour*>(button->GetClientObject());
-        const wxColour colour = disabled || !own ? DISABLED_CAPTION : own->colour;
+        const Palette& palette = ThemePalette();
+        const wxColour colour = disabled || !own ? ToColour(palette.disabledCaption) : own->colour;
         if (button->GetForegroundColour() != colour) button->SetForegroundColour(colour);
+        const wxColour face = ToColour(disabled ? palette.disabledFace : palette.keyFace);
+        if (button->GetBackgroundColour() != face) button->SetBackgroundColour(face);
     }
 }

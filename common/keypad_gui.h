@@ -2,7 +2,6 @@
 #pragma once
 
 #include <wx/button.h>
-#include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/sizer.h>
 
@@ -17,16 +16,12 @@ struct Keypad {
 };
 
 // Creates one button per key as children of `parent`, in table order, with the key's caption,
-// id, font, text colour, face colour, and its name as accessible name and tooltip, and places each
-// in the grid at the key's row and column. A cell no key names stays empty.
+// id, font, caption and face colours of the theme's palette, and its name as accessible name and
+// tooltip, and places each in the grid at the key's row and column. A cell no key names stays
+// empty.
 Keypad BuildKeypad(wxWindow* parent, const KeySpec* keys, size_t count, const wxFont& font);
 
-// The face of every key, light whatever the desktop theme, so the key colours stay readable.
-extern const wxColour KEY_FACE;
-// The caption of a disabled key.
-extern const wxColour DISABLED_CAPTION;
-
 // Enables every button except those whose ids are listed. GTK would draw a disabled button's label
-// in its key colour, as if it were usable, so a disabled key shows a grey caption and gets its own
-// colour back when enabled.
+// in its key colour, as if it were usable, so a disabled key shows the palette's grey caption on
+// the palette's disabled face, and gets its own colours back when enabled.
 void EnableKeys(const std::vector<wxButton*>& buttons, const std::vector<int>& disabledIds);

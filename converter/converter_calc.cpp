@@ -8,6 +8,7 @@
 #include "accessible.h"
 #include "display_io.h"
 #include "text_fit.h"
+#include "theme_gui.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ wxNumText* MakeField(wxWindow* parent, int id) {
                                 wxTE_RICH | wxTE_LEFT | wxBORDER_NONE);
     field->SetFont(
         wxFont(FIELD_POINTS, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    field->SetBackgroundColour(CalcFrame::BACKGROUND);
-    field->SetForegroundColour(CalcFrame::TEXT);
+    PaintFlat(field, ThemePalette().text);
     // Its text is selected and copied like any text, but only the keypad changes it.
     field->SetEditable(false);
     // Without a frame GTK would set the number flush against the left edge.

@@ -9,6 +9,7 @@
 #include "display_io.h"
 #include "platform.h"
 #include "text_fit.h"
+#include "theme_gui.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ void ApCalc::BuildControls() {
     timeLabel->SetMinSize(timeLabel->GetTextExtent(LONGEST_TIME));
     bitsField = MakePrecisionField("350", AP_BITS_FIELD_LENGTH, "Working precision in bits");
     digitsField = MakePrecisionField("100", AP_DIGITS_FIELD_LENGTH, "Digits shown in results");
+    PaintField(bitsField, ThemePalette().text);
+    PaintField(digitsField, ThemePalette().text);
     bitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(bitsField); });
     digitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(digitsField); });
     for (wxNumText* field : {bitsField, digitsField})

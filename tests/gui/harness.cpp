@@ -14,6 +14,8 @@
 #include <map>
 #include <thread>
 
+#include "theme_gui.h"
+
 namespace {
 
 Display* XDisplayOf() { return GDK_DISPLAY_XDISPLAY(gdk_display_get_default()); }
@@ -193,23 +195,7 @@ wxImage CaptureWindow(wxWindow* window) {
     return image;
 }
 
-namespace {
-
-double Luminance(const wxColour& colour) {
-    auto linear = [](unsigned char channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.Red()) + 0.7152 * linear(colour.Green()) +
-           0.0722 * linear(colour.Blue());
-}
-
-}  // namespace
-
-double ContrastRatio(const wxColour& a, const wxColour& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double ContrastRatio(const wxColour& a, const wxColour& b) { return Contrast(ToRgb(a), ToRgb(b)); }
 
 wxColour MostCommonColour(const wxImage& image, const wxRect& area) {
     std::map<unsigned long, int> counts;

@@ -8,6 +8,7 @@
 #include "home_window.h"
 #include "keypad_gui.h"
 #include "standard_calc.h"
+#include "theme_gui.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(StandardWindowTest, ClicksRunTheKeysAndKeypadKeysFollow) {
 }
 
 TEST_F(StandardWindowTest, MemoryKeysAreGreyUntilSomethingIsStored) {
-    const wxColour grey = DISABLED_CAPTION;
+    const wxColour grey = ToColour(ThemePalette().disabledCaption);
     EXPECT_EQ(Button(STANDARD_MC_ID)->GetForegroundColour(), grey);
     ClickOn(Button(STANDARD_MR_ID));  // refused by the toolkit: nothing happens
     EXPECT_EQ(Display(), "0");
