@@ -9,6 +9,7 @@
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -185,6 +186,32 @@ TEST_P(WindowFit, EveryTextWholeAsItOpensAndAtItsLeastSize) {
     Pump(400);
     MeasureWindow(GetParam().name + " at its least size", calc);
     MaybeScreenshot("fit-least-" + GetParam().name);
+    calc->Destroy();
+    Pump(50);
+}
+
+// The keypad takes its whole side of the window: a table counted from 1 once left an empty first
+// row and column, and the keys shrank into the remaining corner.
+TEST_P(WindowFit, KeypadReachesTheWindowsEdges) {
+    CalcFrame* calc = GetParam().make();
+    ShowAndSettle(calc);
+    wxRect keys;
+    int margin = INT_MAX;
+    for (wxWindow* child : calc->GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->IsShown()) {
+            keys = keys.IsEmpty() ? button->GetRect() : keys.Union(button->GetRect());
+            margin = std::min({margin, button->GetSize().x, button->GetSize().y});
+        }
+    // Less than a key to spare: rows share out the height in whole pixels and a window may be
+    // taller than its least size, but an empty row or column leaves a whole key's room.
+    const wxSize client = calc->GetClientSize();
+    ASSERT_FALSE(keys.IsEmpty());
+    EXPECT_GE(keys.GetBottom(), client.y - margin) << GetParam().name;
+    // The precise window's keypad is its right-hand column, the others' the full width.
+    EXPECT_GE(keys.GetRight(), client.x - margin) << GetParam().name;
+    if (GetParam().name != "precise") {
+        EXPECT_LE(keys.GetLeft(), margin) << GetParam().name;
+    }
     calc->Destroy();
     Pump(50);
 }
