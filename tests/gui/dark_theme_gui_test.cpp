@@ -214,6 +214,10 @@ class OneTheme : public testing::TestWithParam<WindowCase> {
   protected:
     void SetUp() override {
         ASSERT_EQ(ThemePalette().dark, DarkRun()) << "the palette does not follow the theme";
+        // Each theme's own checks: skipped before a window opens, so a skip costs nothing.
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (test.rfind(DarkRun() ? "LightTheme" : "GroundsFollow", 0) == 0)
+            GTEST_SKIP() << "a check of the other theme";
         window_ = GetParam().open();
         MaybeScreenshot(std::string(DarkRun() ? "dark-" : "light-") + GetParam().name);
         texts_ = ReadTexts(GetParam().name, window_, &shot_);
@@ -239,7 +243,6 @@ TEST_P(OneTheme, EveryTextReads) {
 }
 
 TEST_P(OneTheme, GroundsFollowTheTheme) {
-    if (!DarkRun()) GTEST_SKIP() << "the light theme's grounds are the windows' own";
     // No light body, field, list or key under a dark theme.
     const wxColour body = WindowGround(shot_, window_);
     EXPECT_LT(ContrastRatio(body, *wxBLACK), 4.5) << "window ground " << Hex(body);
@@ -252,7 +255,6 @@ TEST_P(OneTheme, GroundsFollowTheTheme) {
 // and expression line, the key faces, and each key's caption colour in its caption (the key
 // table's colour: the palette hands it on unchanged, as the palette's own test shows).
 TEST_P(OneTheme, LightThemeKeepsTheWindowsOwnColours) {
-    if (DarkRun()) GTEST_SKIP() << "the dark theme's colours are derived";
     auto* calc = dynamic_cast<CalcFrame*>(window_);
     if (!calc) GTEST_SKIP() << "no colours of its own";
     const Palette& own = LightPalette();
