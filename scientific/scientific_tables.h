@@ -8,8 +8,6 @@
 #include "key_action.h"
 
 constexpr int SCIENTIFIC_FIRST_KEY_ID = 1080;
-constexpr int SCIENTIFIC_GRID_ROWS = 14;
-constexpr int SCIENTIFIC_GRID_COLUMNS = 4;
 
 // The 56 buttons in grid order, ids 1080 to 1135, rows and columns counted from 0.
 const std::vector<ActionKey>& ScientificKeys();
