@@ -15,6 +15,9 @@ struct Unit {
     long double size;
 };
 
+constexpr long double Square(long double x) { return x * x; }
+constexpr long double Cube(long double x) { return x * x * x; }
+
 // The international yard and pound (1959) and what NIST SP 811 defines from them.
 constexpr long double INCH = 0.0254L;               // metre, international inch = 2.54 cm exactly
 constexpr long double FOOT = 12 * INCH;             // 0.3048 m
@@ -22,13 +25,15 @@ constexpr long double YARD = 3 * FOOT;              // 0.9144 m
 constexpr long double MILE = 5280 * FOOT;           // 1609.344 m, international (statute) mile
 constexpr long double POUND = 0.45359237L;          // kilogram, international avoirdupois pound
 constexpr long double STANDARD_GRAVITY = 9.80665L;  // m/s^2, 3rd CGPM (1901)
-// Foot-pound-force: 0.3048 m x 0.45359237 kg x 9.80665 m/s^2 = 1.3558179483314004 J.
-constexpr long double FOOT_POUND = FOOT * POUND * STANDARD_GRAVITY;
+// Pound-force: 0.45359237 kg x 9.80665 m/s^2 = 4.4482216152605 N.
+constexpr long double POUND_FORCE = POUND * STANDARD_GRAVITY;
+// Foot-pound-force: 0.3048 m x 4.4482216152605 N = 1.3558179483314004 J.
+constexpr long double FOOT_POUND = FOOT * POUND_FORCE;
 // International Table British thermal unit: 1 IT calorie per gram and kelvin (4.1868 J) for a
 // pound and a degree Fahrenheit (5/9 K), 1055.05585262 J exactly (NIST SP 811).
 constexpr long double BTU = 1055.05585262L;
 // US liquid gallon: 231 cubic inches = 3.785411784 litres (NIST SP 811).
-constexpr long double US_GALLON = 231 * INCH * INCH * INCH;
+constexpr long double US_GALLON = 231 * Cube(INCH);
 constexpr long double US_FLUID_OUNCE = US_GALLON / 128;
 // Imperial gallon: 4.54609 litres (UK Weights and Measures Act 1985); fluid ounce 1/160 of it.
 constexpr long double UK_GALLON = 4.54609e-3L;
@@ -48,10 +53,10 @@ const Unit VOLUME[] = {
     {"Pints(US)", US_GALLON / 8},          // liquid pint
     {"Quarts(US)", US_GALLON / 4},         // liquid quart
     {"Gallons(US)", US_GALLON},
-    {"Cubic Inches", INCH* INCH* INCH},
-    {"Cubic Feet", FOOT* FOOT* FOOT},
-    {"Cubic Yards", YARD* YARD* YARD},
-    {"Teaspoons(UK)", UK_FLUID_OUNCE * 5 / 24},   // a third of the tablespoon
+    {"Cubic Inches", Cube(INCH)},
+    {"Cubic Feet", Cube(FOOT)},
+    {"Cubic Yards", Cube(YARD)},
+    {"Teaspoons(UK)", UK_FLUID_OUNCE * 5 / 24},   // a third of the tablespoon, 5.919388020833 ml
     {"Tablespoons(UK)", UK_FLUID_OUNCE * 5 / 8},  // 17.7581640625 ml
     {"Fluid Ounces(UK)", UK_FLUID_OUNCE},         // 28.4130625 ml
     {"Pints(UK)", UK_GALLON / 8},
@@ -108,12 +113,16 @@ const Unit ENERGY[] = {
 
 // Square metres.
 const Unit AREA[] = {
-    {"Square Millimetres", 1e-6L}, {"Square Centimetres", 1e-4L},
-    {"Square Metres", 1},          {"Hectares", 1e4L},
-    {"Square Kilometres", 1e6L},   {"Square Inches", INCH* INCH},
-    {"Square Feet", FOOT* FOOT},   {"Square Yards", YARD* YARD},
-    {"Acres", 43560 * FOOT* FOOT},  // 4046.8564224 m^2, on the international foot
-    {"Square Miles", MILE* MILE},
+    {"Square Millimetres", 1e-6L},
+    {"Square Centimetres", 1e-4L},
+    {"Square Metres", 1},
+    {"Hectares", 1e4L},
+    {"Square Kilometres", 1e6L},
+    {"Square Inches", Square(INCH)},
+    {"Square Feet", Square(FOOT)},
+    {"Square Yards", Square(YARD)},
+    {"Acres", 43560 * Square(FOOT)},  // 4046.8564224 m^2, on the international foot
+    {"Square Miles", Square(MILE)},
 };
 
 // Metres per second. Mach 1 is this converter's convention, 340.3 m/s, the speed of sound in
@@ -166,7 +175,7 @@ const Unit PRESSURE[] = {
     // Conventional millimetre of mercury: 13.5951 g/cm^3 x 1 mm x g, 133.322387415 Pa.
     {"Millimetres of mercury", 13.5951L * STANDARD_GRAVITY},
     {"Pascals", 1},
-    {"Pounds per square inch", POUND* STANDARD_GRAVITY / (INCH * INCH)},  // pound-force
+    {"Pounds per square inch", POUND_FORCE / Square(INCH)},
 };
 
 // Radians.
