@@ -40,8 +40,9 @@ const ConstantItem CONSTANTS[20] = {
 const char* const UNIT_GROUPS[9] = {"Length", "Area",     "Volume", "Mass", "Energy",
                                     "Power",  "Pressure", "Speed",  "Time"};
 
-// Customary units from the international yard and pound (1959) as NIST SP 811 gives them; the
-// astronomical ones from the IAU; the sidereal times as mean values at the epoch J2000.0.
+// Customary units from the international yard and pound (1959) as NIST SP 811 gives them, the
+// astronomical lengths as the IAU defines them, and the times of the Earth's and the Moon's
+// motions, which no definition fixes, as their mean values at the epoch J2000.0.
 const UnitItem UNITS[37] = {
     {1533, "Length", "angstrom", 1e-10, "1e-10"},
     {1534, "Length", "inch", 0.0254, "0.0254"},
@@ -85,8 +86,10 @@ const UnitItem UNITS[37] = {
     // The mean sidereal day: 1.002737909350795 of them make a mean solar day (IAU 1982).
     {1564, "Time", "sidereal day", 86164.09053083288, "86400/1.002737909350795"},
     {1565, "Time", "calendar day", 86400, "86400"},
+    // The mean lunar months of Chapront-Touze and Chapront (1988), in days.
     {1566, "Time", "sidereal month", 2360591.5576608, "27.321661547*86400"},
     {1567, "Time", "synodic month", 2551442.8768992, "29.530588853*86400"},
+    // The sidereal year, and the mean tropical year of Laskar (1986), in days.
     {1568, "Time", "sidereal year", 31558149.7635456, "365.256363004*86400"},
     {1569, "Time", "tropical year", 31556925.18747072, "365.2421896698*86400"},
 };
