@@ -1,19 +1,26 @@
 // The physical constants and unit factors of the Constants and Units menus, shared by the
 // scientific and the arbitrary-precision calculator (same item texts, order and ids).
+//
+// Each row carries its value twice: as the nearest double, which the scientific calculator
+// uses, and as an exact product, which the arbitrary-precision calculator evaluates at its
+// working precision. A product is decimal numbers and `pi`, each optionally raised to a whole
+// power `^n` (n from 1 to 9), joined by `*` and `/` that apply from left to right, without blanks
+// or brackets: "0.0254", "101325/760", "149597870700*648000/pi".
 #pragma once
 
 #include <cstddef>
 
 enum class ConstantKind {
-    Value,         // the double `value`
-    Permittivity,  // 10000000 / (((4 * c) * c) * pi), computed at the working precision
-    Permeability,  // (4 * pi) / 10000000
+    Exact,     // fixed by the SI or another definition, so its product is exactly its value
+    Measured,  // CODATA 2022 recommended value: its product is the published decimal
+    Derived,   // computed from exact values by its product (R = N_A k, Stefan-Boltzmann ...)
 };
 
 struct ConstantItem {
     int id;
     const char* text;
-    double value;  // for the computed kinds: the double the scientific calculator uses
+    double value;         // the double nearest to the value
+    const char* product;  // the value, exactly
     ConstantKind kind;
 };
 
@@ -21,7 +28,8 @@ struct UnitItem {
     int id;
     const char* group;  // the Units submenu
     const char* text;
-    double factor;  // into the SI unit of the group
+    double factor;        // the double nearest to the factor into the SI unit of the group
+    const char* product;  // that factor, exactly
 };
 
 extern const ConstantItem CONSTANTS[20];

@@ -25,8 +25,10 @@ int UnitCount(int category);
 // Fills `list` with the category's name, index and unit names in unit-index order.
 void LoadUnits(UnitList& list, int category);
 
-// `value`, given in unit `fromUnit` of `category`, expressed in unit `toUnit`. The indices must be
-// valid. The order of the two operations is fixed, since it decides the last bits of the result.
+// `value`, given in unit `fromUnit` of `category`, expressed in unit `toUnit`, computed in
+// long double and rounded once to a double (infinity beyond the doubles' range), so a defined
+// unit converts to the digits of its definition: 1 inch is 2.54 centimetres. The indices must be
+// valid.
 double ConvertUnitValue(int category, double value, int fromUnit, int toUnit);
 
 // Units 0 Celsius, 1 Fahrenheit, 2 Kelvin; each formula is evaluated left to right.

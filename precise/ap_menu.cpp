@@ -7,25 +7,6 @@
 
 using NTL::RR;
 
-namespace {
-
-// The speed of light, from which the electric constant is derived.
-RR SpeedOfLight() { return RR(299792458); }
-
-RR ConstantValue(const ConstantItem& constant) {
-    switch (constant.kind) {
-        case ConstantKind::Permittivity:
-            return RR(10000000) / (((4 * SpeedOfLight()) * SpeedOfLight()) * BigPi());
-        case ConstantKind::Permeability:
-            return (4 * BigPi()) / 10000000;
-        case ConstantKind::Value:
-            break;
-    }
-    return NTL::to_RR(constant.value);
-}
-
-}  // namespace
-
 // Every menu command is refused on a blocked display.
 void ApEngine::MenuCommand(int id) {
     if (IsBlocked()) return Beep();
@@ -37,10 +18,11 @@ void ApEngine::MenuCommand(int id) {
         else
             state.request = item->request;
     } else if (const ConstantItem* constant = FindConstant(id)) {
-        ShowFloat(ConstantValue(*constant));
+        // At the working precision from its exact product: 9.80665, not the double nearest it.
+        ShowFloat(TimesProduct(RR(1), constant->product));
     } else if (const UnitItem* unit = FindUnit(id)) {
         RR x;
-        if (ReadDisplayValue(x)) ShowFloat(x * NTL::to_RR(unit->factor));
+        if (ReadDisplayValue(x)) ShowFloat(TimesProduct(x, unit->product));
     }
     entry_.newEntry = false;
     ShowTimeLabel();

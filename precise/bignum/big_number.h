@@ -161,6 +161,13 @@ std::string CombinationsText(const NTL::ZZ& n, const NTL::ZZ& r, int bits, int d
 std::string PermutationsText(const NTL::ZZ& n, const NTL::ZZ& r, int bits, int digits,
                              const CancelToken& cancel = CancelToken::Never());
 
+// x times an exact product rounded to the working precision, as the constant and unit tables
+// write their values: decimal numbers ("0.0254", "6.62607015e-34") and "pi", each optionally
+// raised to a power "^1" to "^9", joined by "*" and "/" applied left to right, without blanks:
+// "149597870700*648000/pi". The decimals are taken exactly, so 1 x "9.80665" shows 9.80665 at any
+// precision. InvalidInput for any other text.
+NTL::RR TimesProduct(const NTL::RR& x, const std::string& product);
+
 // Pi at the working precision (faster than NTL's ComputePi, same digits).
 NTL::RR BigPi();
 

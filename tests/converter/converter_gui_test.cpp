@@ -100,7 +100,7 @@ TEST_F(ConverterWindowTest, KeypadAndKeyboardReachTheUpperField) {
 TEST_F(ConverterWindowTest, ClickingTheLowerFieldThenTypingConvertsUpward) {
     ClickOn(calc->lowerField);
     PressKey(WXK_NUMPAD1);
-    ExpectFields("1000.0000000000", "1");
+    ExpectFields("1000", "1");
     EXPECT_TRUE(FrameHasFocus(calc)) << "the click is consumed, the frame keeps the keys";
     ClickOn(Key(1198));  // 0
     ExpectFields("10000", "10");
@@ -128,12 +128,13 @@ TEST_F(ConverterWindowTest, ChoosingACategoryResetsTheUnits) {
 }
 
 TEST_F(ConverterWindowTest, EveryCategoryConvertsInTheWindow) {
-    // 3 of each category's first unit in its second, worked out from the catalogue's factors.
+    // 3 of each category's first unit in its second, worked out from the units' definitions
+    // (3 carats are 600 mg, 3 eV are 3 x 1.602176634e-19 J).
     const char* const lower[UNIT_CATEGORY_COUNT] = {"3",
                                                     "0.0030000000",
-                                                    "599.9999462623",
+                                                    "600",
                                                     "37.4000000000",
-                                                    "4.8065287917e-19",
+                                                    "4.8065299020e-19",
                                                     "0.0300000000",
                                                     "0.0300000000",
                                                     "0.0030000000",

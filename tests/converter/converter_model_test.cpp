@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"digit_converts_down", {"5"}, "5", "0.0050000000", 0},
         FlowCase{"keypad_digits", {"key:325", "key:333", "key:324"}, "190", "0.1900000000", 0},
         FlowCase{"temperature_converts_zero", {"category:3"}, "0", "32", 0},
-        FlowCase{
-            "lower_input_converts_up", {"click:lower", "←", "←", "1"}, "1000.0000000000", "1", 0},
+        FlowCase{"lower_input_converts_up", {"click:lower", "←", "←", "1"}, "1000", "1", 0},
         FlowCase{"click_alone_converts_nothing", {"7", "click:lower"}, "7", "0.0070000000", 0},
         FlowCase{"reset_keeps_lower_as_input", {"click:lower", "7", "CE", "3"}, "3000", "3", 0},
         FlowCase{"delete_keys_reset", {"4", "key:127"}, "0", "0", 0},
@@ -95,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"negate_rewrites_formatted", {"1", "2", ".", "±"}, "-12", "-0.0120000000", 0},
         FlowCase{"negate_fraction", {".", "5", "±"}, "-0.5000000000", "-0.0005000000", 0},
         FlowCase{"negate_zero_stays_zero", {"±"}, "0", "0", 0},
-        FlowCase{"negate_lower_input", {"click:lower", "2", "±"}, "-2000.0000000000", "-2", 0},
+        FlowCase{"negate_lower_input", {"click:lower", "2", "±"}, "-2000", "-2", 0},
         FlowCase{"upper_unit_rewrites_upper_only",
                  {"5", "upper-unit:4"},
                  "0.0000000050",
@@ -109,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0},
         FlowCase{"category_converts_from_upper_with_lower_input",
                  {"click:lower", "1", "category:3"},
-                 "1000.0000000000",
+                 "1000",
                  "1832",
                  0},
         FlowCase{"other_keys_silent",
@@ -144,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"point_after_infinity_starts_afresh", {"type:1e400", "±", "."}, "0.", "-inf", 0},
         FlowCase{"backspace_on_infinity_gives_zero", {"type:1e400", "±", "←"}, "0", "0", 0}));
 
-// Known conversions typed into the upper field. The texts were worked out from the catalogue's
-// factors apart from this code; the factors are rounded to about seven digits, so 1 inch shows
-// 2.5399998546 centimetres rather than 2.54.
+// Known conversions typed into the upper field, worked out by hand from the units' definitions
+// (1 in = 2.54 cm, 1 lb = 0.45359237 kg, 1 carat = 200 mg, 1 hp = 550 ft lbf/s ...): every digit
+// shown is the definition's.
 struct KnownConversion {
     const char* what;
     int category, upperUnit, lowerUnit;
@@ -177,12 +176,12 @@ TEST_P(KnownConversions, ShowTheWorkedOutText) {
 INSTANTIATE_TEST_SUITE_P(Converter, KnownConversions, testing::Values(
     KnownConversion{"litre_to_millilitres",                      0,  2,  0, "1",   "1000"},
     KnownConversion{"millilitres_to_cubic_centimetres",          0,  0,  1, "3",   "3"},
-    KnownConversion{"us_gallon_to_litres",                       0, 10,  2, "1",   "3.7854111013"},
-    KnownConversion{"inch_to_centimetres",                       1,  6,  3, "1",   "2.5399998546"},
-    KnownConversion{"foot_to_metres",                            1,  7,  4, "1",   "0.3048000244"},
-    KnownConversion{"mile_to_kilometres",                        1,  9,  5, "1",   "1.6093446266"},
-    KnownConversion{"pound_to_kilograms",                        2, 10,  7, "1",   "0.4535924107"},
-    KnownConversion{"ounce_to_grams",                            2,  9,  4, "1",   "28.3495256696"},
+    KnownConversion{"us_gallon_to_litres",                       0, 10,  2, "1",   "3.7854117840"},
+    KnownConversion{"inch_to_centimetres",                       1,  6,  3, "1",   "2.5400000000"},
+    KnownConversion{"foot_to_metres",                            1,  7,  4, "1",   "0.3048000000"},
+    KnownConversion{"mile_to_kilometres",                        1,  9,  5, "1",   "1.6093440000"},
+    KnownConversion{"pound_to_kilograms",                        2, 10,  7, "1",   "0.4535923700"},
+    KnownConversion{"ounce_to_grams",                            2,  9,  4, "1",   "28.3495231250"},
     KnownConversion{"body_heat_in_fahrenheit",                   3,  0,  1, "37",  "98.6000000000"},
     KnownConversion{"boiling_point_in_celsius",                  3,  1,  0, "212", "100"},
     KnownConversion{"celsius_to_kelvin",                         3,  0,  2, "3",   "276.1500000000"},
@@ -192,14 +191,31 @@ INSTANTIATE_TEST_SUITE_P(Converter, KnownConversions, testing::Values(
     KnownConversion{"metres_per_second_to_kilometres_per_hour",  6,  1,  2, "1",   "3.6000000000"},
     KnownConversion{"hour_to_minutes",                           7,  4,  3, "1",   "60"},
     KnownConversion{"year_to_days",                              7,  7,  5, "1",   "365.2500000000"},
-    KnownConversion{"horsepower_to_watts",                       8,  2,  0, "1",   "745.6999214032"},
+    KnownConversion{"horsepower_to_watts",                       8,  2,  0, "1",   "745.6998715823"},
     KnownConversion{"bits_to_bytes",                             9,  0,  1, "3",   "0.3750000000"},
     KnownConversion{"kibibyte_to_bytes",                         9,  5,  1, "1",   "1024"},
     KnownConversion{"yobibyte_to_bytes",                         9, 33,  1, "1",   "1.2089258196e+24"},
     KnownConversion{"atmosphere_to_pascals",                    10,  0,  4, "1",   "101325"},
-    KnownConversion{"atmosphere_to_psi",                        10,  0,  5, "1",   "14.6959500000"},
+    KnownConversion{"atmosphere_to_psi",                        10,  0,  5, "1",   "14.6959487755"},
     KnownConversion{"right_angle_to_gradians",                  11,  0,  2, "90",  "100"},
-    KnownConversion{"half_turn_to_radians",                     11,  0,  1, "180", "3.1415926536"}));
+    KnownConversion{"half_turn_to_radians",                     11,  0,  1, "180", "3.1415926536"},
+    KnownConversion{"metre_to_feet",                             1,  4,  7, "1",   "3.2808398950"},
+    KnownConversion{"carats_to_milligrams",                      2,  0,  1, "5000", "1000000"},
+    KnownConversion{"pound_to_grams",                            2, 10,  4, "1",   "453.5923700000"},
+    KnownConversion{"week_to_seconds",                           7,  6,  2, "1",   "604800"},
+    KnownConversion{"us_cup_to_millilitres",                     0,  7,  0, "1",   "236.5882365000"},
+    KnownConversion{"imperial_teaspoon_to_millilitres",          0, 14,  0, "1",   "5.9193880208"},
+    KnownConversion{"cubic_foot_to_litres",                      0, 12,  2, "1",   "28.3168465920"},
+    KnownConversion{"long_ton_to_kilograms",                     2, 13,  7, "1",   "1016.0469088000"},
+    KnownConversion{"btu_to_joules",                             4,  6,  1, "1",   "1055.0558526200"},
+    KnownConversion{"foot_pound_to_joules",                      4,  5,  1, "1",   "1.3558179483"},
+    KnownConversion{"electron_volt_to_joules",                   4,  0,  1, "1",   "1.6021766340e-19"},
+    KnownConversion{"square_mile_to_square_kilometres",          5,  9,  4, "1",   "2.5899881103"},
+    KnownConversion{"mach_to_kilometres_per_hour",               6,  6,  2, "1",   "1225.0800000000"},
+    KnownConversion{"knot_to_kilometres_per_hour",               6,  5,  2, "1",   "1.8520000000"},
+    KnownConversion{"year_to_seconds",                           7,  7,  2, "1",   "31557600"},
+    KnownConversion{"kilowatt_to_horsepower",                    8,  1,  2, "1",   "1.3410220896"},
+    KnownConversion{"atmosphere_to_millimetres_of_mercury",     10,  0,  3, "1",   "759.9998917256"}));
 // clang-format on
 
 // Each category's lists hold its units, and the last of them can be chosen.
@@ -253,7 +269,7 @@ TEST(ConverterReplay, ReportsWhatTheWindowShows) {
         RunReplay(*model, {"category:2", "upper-unit:10", "lower-unit:7", "1"});
     ASSERT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output,
-              "{\"upper\":\"1\",\"lower\":\"0.4535924107\",\"category\":\"Mass & Weight\","
+              "{\"upper\":\"1\",\"lower\":\"0.4535923700\",\"category\":\"Mass & Weight\","
               "\"upperUnit\":\"Pounds\",\"lowerUnit\":\"Kilo-Grams\",\"bells\":0,"
               "\"disabled\":[1185]}");
 }

@@ -151,8 +151,10 @@ const Known KNOWN[] = {
     {"Angle", "Radians", {{"Degrees", PI / 180}, {"Radians", 1}, {"Gradians", PI / 200}}},
 };
 
-// The factors carry about seven significant digits.
-const double FACTOR_PRECISION = 5e-7;
+// The catalogue's sizes are exact and each conversion is rounded once, while the definitions
+// above are doubles worked out in a few roundings of their own: a mistyped digit or a factor
+// rounded to seven digits is off by far more.
+const double FACTOR_PRECISION = 4 * std::numeric_limits<double>::epsilon();
 
 int UnitIndex(const UnitList& list, const std::string& name) {
     for (size_t i = 0; i < list.unitNames.size(); ++i)
@@ -238,7 +240,7 @@ void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.what; }
 
 class ExactConversion : public testing::TestWithParam<ExactCase> {};
 
-// Results fixed to the last bit by the factors and the order of the operations.
+// Each result is the double nearest to the exact conversion, to the last bit.
 TEST_P(ExactConversion, GivesTheExactDouble) {
     const ExactCase& c = GetParam();
     UnitList list;
@@ -250,15 +252,24 @@ TEST_P(ExactConversion, GivesTheExactDouble) {
     EXPECT_EQ(ConvertUnitValue(c.category, c.value, from, to), c.expected);
 }
 
+// The expected values are the units' definitions worked out by hand to more digits than a double
+// holds, so each must come out as the double nearest to it.
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, ExactConversion,
     testing::Values(
-        ExactCase{"metre_in_feet", 1, 1, "Meters", "Feet", 3.2808396328293736},
+        ExactCase{"metre_in_feet", 1, 1, "Meters", "Feet", 3.2808398950131233595800525},
+        ExactCase{"mile_in_kilometres", 1, 1, "Miles", "Kilo-Meters", 1.609344},
+        ExactCase{"inch_in_centimetres", 1, 1, "Inches", "Centi-Meters", 2.54},
+        ExactCase{"nautical_mile_in_miles", 1, 1, "Nautical Miles", "Miles",
+                  1.1507794480235425117314881},
         ExactCase{"hour_in_minutes", 7, 1, "Hours", "Minutes", 60},
         ExactCase{"minutes_in_hours", 7, 60, "Minutes", "Hours", 1},
+        ExactCase{"week_in_seconds", 7, 1, "Weeks", "Seconds", 604800},
+        ExactCase{"year_in_weeks", 7, 1, "Years", "Weeks", 52.178571428571428571428571},
         ExactCase{"kibibyte_in_bytes", 9, 1, "Kibibytes", "Bytes", 1024},
         ExactCase{"byte_in_bits", 9, 1, "Bytes", "Bits", 8},
         ExactCase{"bits_in_bytes", 9, 16, "Bits", "Bytes", 2},
+        ExactCase{"yottabyte_in_kilobytes", 9, 1, "Yottabyte", "Kilobytes", 1e21},
         ExactCase{"degree_in_radians", 11, 1, "Degrees", "Radians", 0.017453292519943295},
         ExactCase{"right_angle_in_gradians", 11, 90, "Degrees", "Gradians", 100},
         ExactCase{"boiling_c_in_f", 3, 100, "Celsius", "Fahrenheit", 212},
@@ -271,9 +282,32 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"zero_c_in_k", 3, 0, "Celsius", "Kelvin", 273.15},
         ExactCase{"kelvin_unchanged", 3, 0.1, "Kelvin", "Kelvin", 0.1},
         ExactCase{"litre_in_millilitres", 0, 1, "Litres", "Millilitres", 1000},
-        ExactCase{"kilowatt_in_horsepower", 8, 1, "Kilowatts", "Horsepower(US)", 1.341022},
+        ExactCase{"us_gallon_in_litres", 0, 1, "Gallons(US)", "Litres", 3.785411784},
+        ExactCase{"imperial_gallon_in_us_gallons", 0, 1, "Gallons(UK)", "Gallons(US)",
+                  1.2009499255048549296744090},
+        ExactCase{"imperial_pint_in_fluid_ounces", 0, 1, "Pints(UK)", "Fluid Ounces(UK)", 20},
+        ExactCase{"us_cup_in_tablespoons", 0, 1, "Cups(US)", "Tablespoons(US)", 16},
+        ExactCase{"kilowatt_in_horsepower", 8, 1, "Kilowatts", "Horsepower(US)",
+                  1.3410220895950279343237862},
         ExactCase{"pound_in_ounces", 2, 3, "Pounds", "Ounces", 48},
-        ExactCase{"acres_in_square_mile", 5, 1, "Square Miles", "Acres", 640}));
+        ExactCase{"pound_in_grams", 2, 1, "Pounds", "Grams", 453.59237},
+        ExactCase{"carats_in_milligrams", 2, 5000, "Carats", "Mill-Grams", 1000000},
+        ExactCase{"long_ton_in_kilograms", 2, 1, "Long Tons(UK)", "Kilo-Grams", 1016.0469088},
+        ExactCase{"food_calorie_in_thermal_calories", 4, 1, "Food Calories", "Thermal Calories",
+                  1000},
+        ExactCase{"btu_in_joules", 4, 1, "British Thermal Units", "Joules", 1055.05585262},
+        ExactCase{"btu_in_foot_pounds", 4, 1, "British Thermal Units", "Foot-Pounds",
+                  778.16926226596492526838440},
+        ExactCase{"electron_volt_in_joules", 4, 1, "Electron Volts", "Joules", 1.602176634e-19},
+        ExactCase{"acres_in_square_mile", 5, 1, "Square Miles", "Acres", 640},
+        ExactCase{"acre_in_square_metres", 5, 1, "Acres", "Square Metres", 4046.8564224},
+        ExactCase{"mile_per_hour_in_knots", 6, 1, "Miles per hour", "Knots",
+                  0.86897624190064794816414687},
+        ExactCase{"knot_in_kilometres_per_hour", 6, 1, "Knots", "Kilometres per hour", 1.852},
+        ExactCase{"atmosphere_in_millimetres_of_mercury", 10, 1, "Atmospheres",
+                  "Millimetres of mercury", 759.99989172561128037612560},
+        ExactCase{"psi_in_pascals", 10, 1, "Pounds per square inch", "Pascals",
+                  6894.7572931683613367226730}));
 
 // Converting there and back gives the value again, up to the rounding of four operations.
 TEST(UnitCatalogue, RoundTripsReturnTheValue) {

@@ -158,9 +158,9 @@ TEST_F(ApWindowTest, OpensReadyForTheKeypad) {
     MaybeScreenshot("precise-10000-factorial");
 }
 
-TEST_F(ApWindowTest, ConstantsAndUnitsShowTheExactDouble) {
+TEST_F(ApWindowTest, ConstantsAndUnitsShowTheirExactValues) {
     ChooseMenuItem('c', 0, 1);  // g
-    EXPECT_EQ(Display(), "9.8066499999999994230392985627986490726470947265625");
+    EXPECT_EQ(Display(), "9.80665");
     PressKey(WXK_DELETE);
     PressKey(WXK_NUMPAD1);
     // Units, Length (opens on its first item, angstrom), then inch.
@@ -171,7 +171,7 @@ TEST_F(ApWindowTest, ConstantsAndUnitsShowTheExactDouble) {
     PressKey(WXK_DOWN);
     PressKey(WXK_RETURN);
     Pump(100);
-    EXPECT_EQ(Display(), "0.025399999999999998967492587098604417406022548675537109375");
+    EXPECT_EQ(Display(), "0.0254");
 }
 
 TEST_F(ApWindowTest, PrecisionFieldsHoldWholeNumbersOnly) {

@@ -219,20 +219,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Menus, KeySequence,
-    testing::Values(
-        KeyCase{"#1505", "9.8066499999999994230392985627986490726470947265625", "", "", 0},
-        KeyCase{"#1504", "299792458", "", "", 0},
-        KeyCase{"1 #1534", "0.025399999999999998967492587098604417406022548675537109375", "", "",
-                0},
-        KeyCase{"#1511",
-                "0.1256637061435917295385057353311801153678867759750042328389977836923126562514483"
-                "599451213930136846827e-5",
-                "", "", 0},
-        KeyCase{"5 / 0 = #1503 #1504", "ERROR: CANT DIVIDE BY 0", "5 / 0", "", 3},
-        KeyCase{"5 + #1504 1", "2997924581", nullptr, nullptr, 0},
-        // Units keep a display that cannot be read; saving leaves it alone.
-        KeyCase{"type:1e90000000 #1534", "ERROR: OVERFLOW", "", "", 0},
-        KeyCase{"type:1e90000000 #1501", "1e90000000", "", "", 0}));
+    testing::Values(KeyCase{"#1505", "9.80665", "", "", 0},
+                    KeyCase{"#1504", "299792458", "", "", 0},
+                    KeyCase{"1 #1534", "0.0254", "", "", 0},
+                    KeyCase{"#1511", "0.125663706127e-5", "", "", 0},
+                    KeyCase{"5 / 0 = #1503 #1504", "ERROR: CANT DIVIDE BY 0", "5 / 0", "", 3},
+                    KeyCase{"5 + #1504 1", "2997924581", nullptr, nullptr, 0},
+                    // Units keep a display that cannot be read; saving leaves it alone.
+                    KeyCase{"type:1e90000000 #1534", "ERROR: OVERFLOW", "", "", 0},
+                    KeyCase{"type:1e90000000 #1501", "1e90000000", "", "", 0}));
 
 // ---------------------------------------------------------------- state beyond the texts
 

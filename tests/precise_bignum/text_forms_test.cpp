@@ -347,4 +347,47 @@ TEST(NormalizeExponentText, RefusesAMantissaThatIsNotPositive) {
     EXPECT_THROW(NormalizeExponentText("-2e5", 350, 100), BigNumberError);
 }
 
+// Exact products as the constant and unit tables write them: decimals taken exactly, one rounding
+// at the end, so a short decimal shows as itself and a quotient to the last digit shown.
+struct ProductCase {
+    const char* x;
+    const char* product;
+    const char* shown;
+};
+void PrintTo(const ProductCase& c, std::ostream* os) { *os << c.x << " x " << c.product; }
+
+class ExactProduct : public testing::TestWithParam<ProductCase> {};
+
+TEST_P(ExactProduct, ShowsTheExactValue) {
+    ApplyPrecision(200, 30);
+    EXPECT_EQ(FloatText(TimesProduct(TextToFloat(GetParam().x), GetParam().product)),
+              GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ExactProduct,
+    testing::Values(ProductCase{"1", "9.80665", "9.80665"}, ProductCase{"3", "0.0254", "0.0762"},
+                    ProductCase{"-2", "1e-10", "-0.2e-9"}, ProductCase{"0", "pi^9", "0"},
+                    ProductCase{"1", "6.62607015e-34", "0.662607015e-33"},
+                    ProductCase{"1", "6.02214076e23*1.380649e-23", "8.31446261815324"},
+                    ProductCase{"1", "1/3", "0.333333333333333333333333333333"},
+                    ProductCase{"1", "2.5E+2/0.5^2", "1000"}, ProductCase{"1", "2^9/2^9", "1"},
+                    ProductCase{"1", "pi", "3.14159265358979323846264338328"},
+                    ProductCase{"1", "180/pi^2*pi", "57.2957795130823208767981548141"},
+                    ProductCase{"7", "101325/760", "933.256578947368421052631578947"}));
+
+TEST(ExactProduct, RefusesTextsThatAreNoProduct) {
+    ApplyPrecision(200, 30);
+    for (const char* text : {"", "*2", "2*", "2**3", "1/0", "2/0.0", "pi^0", "2^10", "2^", "-1",
+                             "1e", "1e999", "1.2.3", "2 * 3", "(2)", "pie", "1+1", "1e-",
+                             "1234567890123456789012345678901234567890123456789012345678901"}) {
+        try {
+            TimesProduct(NTL::RR(1), text);
+            ADD_FAILURE() << '"' << text << "\" accepted";
+        } catch (const BigNumberError& e) {
+            EXPECT_EQ(e.failure(), BigFailure::InvalidInput) << text;
+        }
+    }
+}
+
 }  // namespace

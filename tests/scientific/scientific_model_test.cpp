@@ -204,6 +204,34 @@ INSTANTIATE_TEST_SUITE_P(Menus, ScientificSequence,
                                          Sequence{"5 + #1501 7", "57", nullptr, nullptr, 0},
                                          Sequence{"5 #1502 #1503 #1576", "5", "", "", 0}));
 
+// The Constants menu holds CODATA 2022 values: the SI's defining constants (c, h, e, k, N_A)
+// exactly, R = N_A k, F = N_A e, the molar volume R 273.15 K / 101325 Pa and
+// sigma = 2 pi^5 k^4 / (15 h^3 c^2) from them, the rest as measured; each shown as the nearest
+// double in the result format.
+INSTANTIATE_TEST_SUITE_P(Constants, ScientificSequence,
+                         testing::Values(Sequence{"#1504", "299792458", "", "", 0},
+                                         Sequence{"#1505", "9.8066500000", "", "", 0},
+                                         Sequence{"#1506", "6.6743000000e-11", "", "", 0},
+                                         Sequence{"#1507", "6.0221407600e+23", "", "", 0},
+                                         Sequence{"#1508", "8.3144626182", "", "", 0},
+                                         Sequence{"#1509", "0.0224139695", "", "", 0},
+                                         Sequence{"#1510", "8.8541878188e-12", "", "", 0},
+                                         Sequence{"#1511", "0.0000012566", "", "", 0},
+                                         Sequence{"#1512", "96485.3321233100", "", "", 0},
+                                         Sequence{"#1513", "1.6021766340e-19", "", "", 0},
+                                         Sequence{"#1514", "1.6605390689e-27", "", "", 0},
+                                         Sequence{"#1515", "9.1093837139e-31", "", "", 0},
+                                         // The double nearest to 1.67262192595e-27 lies just below
+                                         // it: ten decimals round down.
+                                         Sequence{"#1516", "1.6726219259e-27", "", "", 0},
+                                         Sequence{"#1517", "1.6749275006e-27", "", "", 0},
+                                         Sequence{"#1518", "10973731.5681570005", "", "", 0},
+                                         Sequence{"#1519", "6.6260701500e-34", "", "", 0},
+                                         Sequence{"#1520", "1.3806490000e-23", "", "", 0},
+                                         Sequence{"#1521", "0.0000000567", "", "", 0},
+                                         Sequence{"#1522", "9.2740100657e-24", "", "", 0},
+                                         Sequence{"#1523", "5.0507837393e-27", "", "", 0}));
+
 INSTANTIATE_TEST_SUITE_P(
     NumberTools, ScientificSequence,
     testing::Values(

@@ -21,9 +21,10 @@ constexpr double DAY = 86400;
 constexpr double US_GALLON = 231 * INCH * INCH * INCH;
 constexpr double ATMOSPHERE = 101325;
 constexpr double STANDARD_GRAVITY = 9.80665;
+constexpr double ASTRONOMICAL_UNIT = 149597870700;  // IAU 2012
 
-// SI value of one of each unit. Astronomical values are the ones in use when the table was
-// written; the tolerance below covers their last published digits, not a typo.
+// SI value of one of each unit, worked out in doubles from the definitions; the times of the
+// Earth's and the Moon's motions are the mean values at J2000.0.
 const std::map<std::string, double> DEFINITIONS = {
     {"angstrom", 1e-10},
     {"inch", INCH},
@@ -31,9 +32,9 @@ const std::map<std::string, double> DEFINITIONS = {
     {"yard", YARD},
     {"mile", MILE},
     {"nautical mile", 1852},
-    {"astronomical unit", 149597870700},
+    {"astronomical unit", ASTRONOMICAL_UNIT},
     {"light - year", 365.25 * DAY * 299792458},
-    {"parsec", 149597870700 * 648000 / M_PI},
+    {"parsec", ASTRONOMICAL_UNIT * 648000 / M_PI},
     {"inch squared", INCH* INCH},
     {"foot squared", FOOT* FOOT},
     {"yard squared", YARD* YARD},
@@ -56,19 +57,20 @@ const std::map<std::string, double> DEFINITIONS = {
     {"mm of water", STANDARD_GRAVITY},
     {"km / h", 1000.0 / 3600},
     {"knot", 1852.0 / 3600},
-    {"sidereal day", 86164.0989},
+    {"sidereal day", DAY / 1.002737909350795},
     {"calendar day", DAY},
-    {"sidereal month", 27.321661 * DAY},
-    {"synodic month", 29.530589 * DAY},
-    {"sidereal year", 365.256363 * DAY},
-    {"tropical year", 365.24219 * DAY},
+    {"sidereal month", 27.321661547 * DAY},
+    {"synodic month", 29.530588853 * DAY},
+    {"sidereal year", 365.256363004 * DAY},
+    {"tropical year", 365.2421896698 * DAY},
 };
 
 TEST(UnitTable, EveryFactorMatchesItsPhysicalDefinition) {
     for (const UnitItem& unit : UNITS) {
         const auto found = DEFINITIONS.find(unit.text);
         ASSERT_NE(found, DEFINITIONS.end()) << unit.text;
-        EXPECT_NEAR(unit.factor / found->second, 1.0, 5e-7) << unit.text;
+        // A few roundings of the doubles above; a digit wrong or cut off is far more.
+        EXPECT_NEAR(unit.factor / found->second, 1.0, 1e-15) << unit.text;
     }
     EXPECT_EQ(DEFINITIONS.size(), std::size(UNITS));
 }
