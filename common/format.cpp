@@ -75,4 +75,3 @@ wxString FormatDouble(double x) {
     return Chars(x, std::chars_format::fixed, 10);
 }
 
-wxString FormatFixedSix(double x) { return Chars(x, std::chars_format::fixed, 6); }

@@ -68,7 +68,15 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"1 2 ←", "1", "", "", 0}, KeyCase{"type:5. ±", "-5", "", "", 0},
         KeyCase{"0 ±", "0", "", "", 0}, KeyCase{"5 + ± 3 =", "8", "5 + 3", nullptr, 0},
         KeyCase{"2 . 5 M+ C MR", "2.5", "", "", 0}, KeyCase{"2 . 5 M- MR", "-2.5", "", "", 0},
-        KeyCase{"2 M+ CE 3 M+ C MR", "3", "", "", 0},
+        // M+ adds the shown value to the memory, M- subtracts it; MC empties it. After an
+        // operator the recalled value is the operand.
+        KeyCase{"2 M+ CE 3 M+ C MR", "5", "", "", 0}, KeyCase{"3 M+ M+ MR", "6", "", "", 0},
+        KeyCase{"1 0 M+ C 4 M- C MR", "6", "", "", 0},
+        KeyCase{"3 M+ MC C 4 M+ C MR", "4", "", "", 0},
+        KeyCase{"0 . 0 0 0 0 0 0 1 M+ M+ C MR", "0.2e-6", "", "", 0},
+        KeyCase{"digits:10 1 / 3 = M+ M+ MR", "0.6666666666", "1 / 3", nullptr, 0},
+        KeyCase{"3 M+ C 5 + MR =", "8", "5 + 3", nullptr, 0},
+        KeyCase{"2 M+ C 7 - MR - MR =", "3", "5 - 2", nullptr, 0},
         // Results in exponent form: a point or a digit after a power of ten beyond any exponent
         // starts a new number; backspace takes an exponent with its last digit.
         KeyCase{"10ˣ .", "0.", "E(0)", nullptr, 0}, KeyCase{"type:1e5 ←", "1", "", "", 0},
