@@ -14,4 +14,3 @@ double DisplayToDouble(const wxString& text);
 // or below 1e-10 as "%0.10e", everything else as "%0.10f". Trailing zeros stay, so a result read
 // back keeps ten decimals (1/3 continues as 0.3333333333).
 wxString FormatDouble(double x);
-
