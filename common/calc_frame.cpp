@@ -223,8 +223,9 @@ void CalcFrame::RunEvent(const CalcEvent& event) {
 
 void CalcFrame::TakeTypedText() {
     const wxTextCtrl* field = EntryField();
-    if (field && field->IsEditable() && field->GetValue() != calcModel_.EntryText())
-        calcModel_.Run(CalcEvent::Type(field->GetValue()));
+    if (!field || !field->IsEditable()) return;
+    const wxString typed = NumberText(field);
+    if (typed != calcModel_.EntryText()) calcModel_.Run(CalcEvent::Type(typed));
 }
 
 void CalcFrame::ShowModel() {
@@ -353,7 +354,11 @@ bool CalcFrame::ClipboardKey(const wxKeyEvent& event) {
 void CalcFrame::PasteText(const wxString& text) {
     wxTextCtrl* entry = EntryField();
     long from = 0, to = -1;
-    if (entry && FindFocus() == entry) entry->GetSelection(&from, &to);
+    if (entry && FindFocus() == entry) {
+        entry->GetSelection(&from, &to);
+        from = NumberPosition(entry, from);
+        to = NumberPosition(entry, to);
+    }
     // The event body hands typed text over first, so the selection is one of the model's entry.
     RunEvent(from < to ? CalcEvent::Paste(text, from, to) : CalcEvent::Paste(text));
 }

@@ -126,7 +126,10 @@ void DecimalEntry::MemoryClear() {
     entry_.memoryStored = false;
 }
 
-void DecimalEntry::MemoryRecall() { RecallMemory(); }
+void DecimalEntry::MemoryRecall() {
+    RecallMemory();
+    entry_.newEntry = false;
+}
 
 void TrimExponent(wxString& text) {
     if (text.EndsWith("e-") || text.EndsWith("e+")) text.RemoveLast();

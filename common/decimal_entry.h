@@ -53,9 +53,11 @@ class DecimalEntry {
     // operator straight after the first only replaces it.
     void EnterOperator(KeyAction op);
     void Equals();
-    // Replaces the memory with the display's value, or its negation; never adds to it.
+    // M+ adds the display's value to the memory, M- subtracts it; an empty memory counts as 0.
     void MemoryStore(bool negate);
     void MemoryClear();
+    // Shows the memory as a result. After an operator it is the operand, as a typed number is:
+    // 5 + MR = adds the memory.
     void MemoryRecall();
 
     // Runs a key of the entry (digits, point, clearing, sign, memory, =); false for any other.
@@ -87,8 +89,10 @@ class DecimalEntry {
     // Right after an operator key: the display's value becomes the left operand.
     virtual void TakeOperand() = 0;
     virtual void ShowNegated() = 0;
-    // False when the display could not be read (it then shows why).
+    // Adds the display's value to the memory, or subtracts it. False when the display could not
+    // be read (it then shows why).
     virtual bool StoreMemory(bool negate) = 0;
+    // Shows the memory in the result form.
     virtual void RecallMemory() = 0;
     virtual void ForgetMemory() = 0;
     // C: the numbers of the calculation start again.

@@ -4,6 +4,29 @@ void ShowText(wxTextCtrl* control, const wxString& text) {
     if (control->GetValue() != text) control->ChangeValue(text);
 }
 
+wxString InLines(const wxString& text, size_t width) {
+    if (width == 0 || text.length() <= width) return text;
+    wxString lines;
+    lines.reserve(text.length() + text.length() / width);
+    for (size_t start = 0; start < text.length(); start += width) {
+        if (start > 0) lines += '\n';
+        lines += text.Mid(start, width);
+    }
+    return lines;
+}
+
+wxString NumberText(const wxTextCtrl* control) {
+    wxString text = control->GetValue();
+    text.Replace("\n", "");
+    return text;
+}
+
+long NumberPosition(const wxTextCtrl* control, long position) {
+    if (position <= 0) return position;
+    const wxString before = control->GetRange(0, position);
+    return position - static_cast<long>(before.Freq('\n'));
+}
+
 void LimitTyping(wxTextCtrl* control, long limit) {
     control->Bind(wxEVT_CHAR, [control, limit](wxKeyEvent& event) {
         long from = 0, to = 0;

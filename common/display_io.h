@@ -8,6 +8,15 @@
 // model; leaves the control alone when it already shows the text.
 void ShowText(wxTextCtrl* control, const wxString& text);
 
+// `text` in lines of `width` characters, the last one shorter. GTK cannot draw one line of a few
+// hundred thousand digits (they come out piled on each other) and lays out many short lines far
+// faster than one long one.
+wxString InLines(const wxString& text, size_t width);
+// The number a field shows, without the line breaks InLines laid it out with.
+wxString NumberText(const wxTextCtrl* control);
+// A position in the field's text as a position in NumberText.
+long NumberPosition(const wxTextCtrl* control, long position);
+
 // Refuses characters typed into `control` beyond `limit`. Unlike the control's own maximum length,
 // which GTK also applies to text the program writes, it leaves error texts and long results whole.
 void LimitTyping(wxTextCtrl* control, long limit);

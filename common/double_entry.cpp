@@ -82,16 +82,16 @@ void DoubleEntry::ShowNegated() {
     entry_.display = DoubleResultText(-DisplayToDouble(entry_.display));
 }
 
+// The memory keeps the value itself, so a tiny or long number comes back whole.
 bool DoubleEntry::StoreMemory(bool negate) {
     const double v = DisplayToDouble(entry_.display);
-    memoryText_ = FormatFixedSix(negate ? -v : v);
+    memory_ = negate ? memory_ - v : memory_ + v;
     return true;
 }
 
-// The stored text as it is, "12.500000"; the operator-pressed state stays.
-void DoubleEntry::RecallMemory() { entry_.display = memoryText_; }
+void DoubleEntry::RecallMemory() { entry_.display = DoubleResultText(memory_); }
 
-void DoubleEntry::ForgetMemory() { memoryText_.clear(); }
+void DoubleEntry::ForgetMemory() { memory_ = 0; }
 
 void DoubleEntry::ResetCalculation() {
     operand_ = 0;
@@ -135,6 +135,10 @@ void DoubleEntry::ApplyFunction(const DoubleFunction& function) {
     const double x = DisplayToDouble(entry_.display);
     const char* refusal = function.check ? function.check(x) : nullptr;
     entry_.display = refusal ? wxString(refusal) : DoubleValueText(function.apply(x));
+    // A value that reads no argument (pi) is a number put in place of the entry: right after an
+    // operator it is the operand, so 2 * pi = gives 6.2831853072.
+    if (function.form == CallForm::Name || function.form == CallForm::NoArgument)
+        entry_.newEntry = false;
     Record(false);
 }
 

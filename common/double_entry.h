@@ -45,9 +45,6 @@ struct DoubleFunction {
 };
 
 class DoubleEntry : public DecimalEntry {
-  public:
-    const wxString& MemoryText() const { return memoryText_; }
-
   protected:
     // `factorListShortens`: see EntryRules.
     template <size_t N, size_t M>
@@ -76,7 +73,7 @@ class DoubleEntry : public DecimalEntry {
     double operand_ = 0;
     // The display when the operator key was pressed: the left part of the expression line.
     wxString operandText_ = "0";
-    wxString memoryText_;
+    double memory_ = 0;
 
   private:
     static EntryRules DoubleRules(bool factorListShortens);

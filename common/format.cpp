@@ -74,5 +74,3 @@ wxString FormatDouble(double x) {
         return Chars(x, std::chars_format::scientific, 10);
     return Chars(x, std::chars_format::fixed, 10);
 }
-
-wxString FormatFixedSix(double x) { return Chars(x, std::chars_format::fixed, 6); }

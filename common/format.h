@@ -14,7 +14,3 @@ double DisplayToDouble(const wxString& text);
 // or below 1e-10 as "%0.10e", everything else as "%0.10f". Trailing zeros stay, so a result read
 // back keeps ten decimals (1/3 continues as 0.3333333333).
 wxString FormatDouble(double x);
-
-// What printf's "%f" writes (six decimals, 2.5 as 2.500000), in the "C" locale whatever the
-// user's: the memory keeps its value in this form.
-wxString FormatFixedSix(double x);

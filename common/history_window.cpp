@@ -3,6 +3,7 @@
 #include <wx/filedlg.h>
 #include <wx/sizer.h>
 
+#include "display_io.h"
 #include "history_text.h"
 #include "life_cycle.h"
 
@@ -51,5 +52,5 @@ void SaveHistory(ApHistory* window) {
 void SaveResult(wxWindow* parent, const wxTextCtrl* expressionLine, const wxTextCtrl* display) {
     const wxString path = AskSavePath(parent);
     if (!path.empty())
-        WriteTextFile(path, ResultText(expressionLine->GetValue(), display->GetValue()));
+        WriteTextFile(path, ResultText(NumberText(expressionLine), NumberText(display)));
 }

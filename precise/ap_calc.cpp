@@ -1,5 +1,7 @@
 #include "ap_calc.h"
 
+#include <wx/clipbrd.h>
+#include <wx/settings.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -24,6 +26,12 @@ const int TICK_MS = 100;
 // The longest time the label may have to show: eight digits are more than a day.
 const char* const LONGEST_TIME = "99999999 msec";
 
+// Texts up to this long are left to GTK's own wrapping at any character; longer ones (integer
+// results of up to a million digits) are laid out in lines here, each as many characters as fit
+// the display's width, so they look the same. GTK draws one line of a few hundred thousand
+// digits as digits piled on each other, and took over a second to set a million-digit line.
+const size_t WRAPPED_BY_GTK = 10000;
+
 wxFont TextFont() {
     return wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
 }
@@ -37,7 +45,7 @@ ApCalc::ApCalc(const wxString& title)
     // What a command computes shows while it runs; once it has ended, the model's texts stand.
     model_.OnExpressionShown([this](const wxString& text) {
         CallAfter([this, text] {
-            if (running_) ShowText(expressionLine, text);
+            if (running_) ShowText(expressionLine, LaidOut(text));
         });
     });
     Bind(wxEVT_TIMER, &ApCalc::OnBusyTick, this, busyTimer_.GetId());
@@ -69,6 +77,19 @@ void ApCalc::BuildControls() {
     digitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(digitsField); });
     for (wxNumText* field : {bitsField, digitsField})
         field->Bind(wxEVT_KEY_DOWN, [this, field](wxKeyEvent& event) { OnFieldKey(field, event); });
+    for (wxTextCtrl* field : {static_cast<wxTextCtrl*>(display), expressionLine}) {
+        field->Bind(wxEVT_TEXT_COPY,
+                    [this, field](wxClipboardTextEvent&) { CopyNumber(field, false); });
+        field->Bind(wxEVT_TEXT_CUT,
+                    [this, field](wxClipboardTextEvent&) { CopyNumber(field, true); });
+    }
+    // A long number is laid out again at the display's new width.
+    display->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        CallAfter([this] {
+            if (!running_ && !closing_) ShowModelTexts();
+        });
+        event.Skip();
+    });
 
     auto* left = new wxBoxSizer(wxVERTICAL);
     auto* expressionRow = new wxBoxSizer(wxHORIZONTAL);
@@ -135,9 +156,31 @@ wxSize ApCalc::LeastClientSize() const {
 
 CalcReport ApCalc::Report() const { return running_ ? CalcReport() : model_.Report(); }
 
+wxString ApCalc::LaidOut(const wxString& text) const {
+    if (text.length() <= WRAPPED_BY_GTK) return text;
+    // The characters that fit beside the scroll bar, with room to spare for the field's margins.
+    const int width =
+        display->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) - 12;
+    const int digit = std::max(1, display->GetTextExtent("0").x);
+    return InLines(text, static_cast<size_t>(std::max(10, width / digit)));
+}
+
+void ApCalc::CopyNumber(wxTextCtrl* field, bool cut) {
+    long from = 0, to = 0;
+    field->GetSelection(&from, &to);
+    if (from >= to) return;
+    wxString number = field->GetRange(from, to);
+    number.Replace("\n", "");
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject(number));
+        wxTheClipboard->Close();
+    }
+    if (cut && field->IsEditable()) field->Remove(from, to);
+}
+
 void ApCalc::ShowModelTexts() {
-    ShowText(display, model_.Display());
-    ShowText(expressionLine, model_.Expression());
+    ShowText(display, LaidOut(model_.Display()));
+    ShowText(expressionLine, LaidOut(model_.Expression()));
     ShowText(bitsField, model_.Bits());
     ShowText(digitsField, model_.Digits());
     if (timeLabel->GetLabel() != model_.TimeLabel()) timeLabel->SetLabel(model_.TimeLabel());

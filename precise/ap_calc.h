@@ -48,6 +48,11 @@ class ApCalc : public CalcFrame {
     void Closing() override;
 
     void BuildControls();
+    // A text as the display or the expression line shows it: long numbers in lines.
+    wxString LaidOut(const wxString& text) const;
+    // Copy and Cut from the display and the expression line give the number without the line
+    // breaks of its layout.
+    void CopyNumber(wxTextCtrl* field, bool cut);
     wxNumText* MakePrecisionField(const wxString& text, long length, const wxString& name);
     void FinishCommand();
     void OnCommandDone();

@@ -1,6 +1,6 @@
 // Reading the display as a number, writing numbers and calls into the display and the expression
 // line, the history, the time label and the precision fields.
-#include <climits>
+#include <algorithm>
 #include <cmath>
 
 #include "ap_engine.h"
@@ -16,18 +16,30 @@ using NTL::RR;
 
 namespace {
 
-int FieldValue(const wxString& text) {
-    const double value = DisplayToDouble(text);
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
+// The decimal digits a binary precision carries: every number of that many significant digits
+// survives the trip into `bits` bits and back, as DBL_DIG (15) is for the 53 bits of a double.
+// Results are shown with no more digits than this, so that no digit shown is noise of the binary
+// value: 64 bits show pi as 3.14159265358979324, never 3.141592653589793238512808959...
+int DigitsCarried(int bits) {
+    return static_cast<int>(std::floor((bits - 1) * 0.30102999566398120));
 }
 
 }  // namespace
 
-int ApEngine::BitsValue() const { return FieldValue(state.bitsText); }
-int ApEngine::DigitsValue() const { return FieldValue(state.digitsText); }
+int ApEngine::BitsValue() const { return std::clamp(state.bits, 53, kMaxPrecisionBits); }
+
+int ApEngine::DigitsValue() const {
+    return std::clamp(state.digits, 1, DigitsCarried(BitsValue()));
+}
+
+// Bits typed below 53 show as the 53 in force, and digits beyond what the bits carry follow them
+// down: 40 digits at 64 bits show as 18.
+void ApEngine::ShowPrecisionInForce() {
+    state.bits = BitsValue();
+    state.digits = DigitsValue();
+    state.bitsText = FormatDouble(state.bits);
+    state.digitsText = FormatDouble(state.digits);
+}
 
 void ApEngine::ShowTimeLabel() { state.timeLabel = FormatUInt64(state.elapsedMs) + " msec"; }
 

@@ -90,18 +90,16 @@ void ApEngine::ShowNegated() {
     if (ReadDisplayValue(v)) ShowFloat(-v);
 }
 
+// At the window's precision, as + and - compute.
 bool ApEngine::StoreMemory(bool negate) {
     RR value;
     if (!ReadDisplayValue(value)) return false;
-    state.memory = negate ? -value : value;
+    state.memory = negate ? state.memory - value : state.memory + value;
     return true;
 }
 
 // No blocked test: MR replaces an error text.
-void ApEngine::RecallMemory() {
-    ShowFloat(state.memory);
-    entry_.newEntry = false;
-}
+void ApEngine::RecallMemory() { ShowFloat(state.memory); }
 
 void ApEngine::ResetCalculation() {
     state.operand = 0;

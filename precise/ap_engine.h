@@ -44,10 +44,13 @@ class ApEngine : public DecimalEntry {
     void TypeDisplay(const wxString& text);
     void ShowError(const wxString& text) { entry_.display = text; }
 
-    // The precision fields as numbers (ap_display.cpp).
+    // The precision in force (ap_display.cpp): the bits asked for, at least 53, and the digits
+    // asked for, at most as many as those bits carry.
     int BitsValue() const;
     int DigitsValue() const;
     ApPrecision Precision() const { return {BitsValue(), DigitsValue()}; }
+    // The precision fields show the precision in force, which becomes the one asked for.
+    void ShowPrecisionInForce();
     void ShowTimeLabel();
 
   private:

@@ -1,8 +1,6 @@
 // The entry point: precision, timing and rollback around every event, and the precision fields.
 #include "ap_model.h"
 
-#include <climits>
-#include <cmath>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -25,6 +23,13 @@ bool WholeNumberText(const wxString& text) {
     for (wxUniChar c : text)
         if (c < '0' || c > '9') return false;
     return true;
+}
+
+// The value of a precision field's text (digits only, within the field's length); 0 for a field
+// someone has emptied or that holds 0, which asks for no precision.
+int PrecisionOf(const wxString& text) {
+    unsigned long value = 0;
+    return text.ToULong(&value) ? static_cast<int>(value) : 0;
 }
 
 // GTK lays a display of more characters out for longer than a window may keep someone waiting
@@ -61,6 +66,9 @@ bool ApModel::Run(const CalcEvent& event, const CancelToken& cancel) {
     try {
         // Copying a display of a million digits can fail too; then nothing has changed yet.
         before.emplace(engine.Save());
+        // A key or command ends any editing of the precision fields: they show what it uses.
+        if (event.kind == CalcEvent::Kind::Press || event.kind == CalcEvent::Kind::Key)
+            engine.ShowPrecisionInForce();
         ApplyPrecision(engine.BitsValue(), engine.DigitsValue());
         known = CalcModel::Run(event, cancel);
     } catch (const OperationCancelled&) {
@@ -140,6 +148,7 @@ bool ApModel::TypeBits(const wxString& text) {
         return false;
     }
     engine_->state.bitsText = kept;
+    if (const int bits = PrecisionOf(kept)) engine_->state.bits = bits;
     return true;
 }
 
@@ -150,18 +159,18 @@ bool ApModel::TypeDigits(const wxString& text) {
         return false;
     }
     engine_->state.digitsText = kept;
+    if (const int digits = PrecisionOf(kept)) engine_->state.digits = digits;
     return true;
 }
 
+// A digits field being emptied or holding 0 leaves the bits as they are.
 void ApModel::DigitsKeyReleased() {
     ApState& state = engine_->state;
-    const double bits = DisplayToDouble(state.digitsText) * 3.5;
-    int value = 0;
-    if (bits >= static_cast<double>(INT_MAX))
-        value = INT_MAX;
-    else if (!std::isnan(bits) && bits > 0)
-        value = static_cast<int>(bits);
-    state.bitsText = FormatDouble(value);
+    const int digits = PrecisionOf(state.digitsText);
+    if (digits == 0) return;
+    // 3.5 bits per digit, cut toward zero; at most 34,996 for the field's four digits.
+    state.bits = digits * 7 / 2;
+    state.bitsText = FormatDouble(state.bits);
 }
 
 const wxString& ApModel::Display() const { return engine_->Entry().display; }

@@ -57,10 +57,13 @@ class ApModel : public CalcModel {
 
     // Text typed or pasted into the bits or the digits field. Only whole numbers (digits, or
     // nothing) within the field's length are taken; anything else is refused with the bell and
-    // the field keeps its text. False when refused.
+    // the field keeps its text. False when refused. A field that is empty or holds 0 asks for no
+    // precision: the last one it held stays in force. The next key or command shows the
+    // precision in force in both fields (see ApEngine::ShowPrecisionInForce).
     bool TypeBits(const wxString& text);
     bool TypeDigits(const wxString& text);
-    // A key released in the digits field: the bits field becomes 3.5 bits per digit.
+    // A key released in the digits field: the bits field becomes 3.5 bits per digit (unless the
+    // digits field is empty or 0).
     void DigitsKeyReleased();
 
     const wxString& Display() const;

@@ -19,9 +19,12 @@ struct ApState {
     NTL::RR memory;
     uint32_t elapsedMs = 0;
 
-    // Texts of the window.
+    // Texts of the window. The precision fields may hold what someone is still typing (nothing,
+    // "0"); the precision asked for is their last valid value.
     wxString bitsText = "350";
     wxString digitsText = "100";
+    int bits = 350;
+    int digits = 100;
     wxString timeLabel = "0 msec";
 
     // What the last menu command asks of the window.

@@ -16,8 +16,6 @@ constexpr size_t LONGEST_DIGITS[NUMBER_BASE_COUNT] = {18, 20, 22, 64};
 
 const char* const BASE_NAMES[NUMBER_BASE_COUNT] = {"HEX", "DEC", "OCT", "BIN"};
 
-namespace {}  // namespace
-
 ProgrammerModel::ProgrammerModel() = default;
 
 bool ProgrammerModel::Press(int id) {
@@ -109,11 +107,15 @@ wxString ProgrammerModel::CopyText() const {
     return text;
 }
 
+// The display writes the pasted number as the base writes every value, so it says what the four
+// labels say: decimal digits beyond the signed range read as their 64-bit pattern, as hexadecimal
+// ones do (9223372036854775808 is shown as -9223372036854775808, "-1" in HEX as FFFFFFFFFFFFFFFF).
 void ProgrammerModel::TakePaste(const wxString& entry) {
-    display_ = entry;
-    newEntry_ = false;
     BaseValue value;
-    if (value.FromText(entry, base_)) ShowLabels(value);
+    if (!value.FromText(entry, base_)) return;
+    newEntry_ = false;
+    Show(value);
+    ShowLabels(value);
 }
 
 bool ProgrammerModel::ReadsAsNumber(const wxString& text) const {
@@ -290,13 +292,16 @@ void ProgrammerModel::OnUnary(UnaryOp op) {
 void ProgrammerModel::OnMemoryStore(bool negated) {
     const std::optional<BaseValue> shown = ReadOperand();
     if (!shown) return;
-    memory_ = negated ? Negate(*shown) : *shown;
+    // Wraps round 64 bits as + and - do.
+    memory_ = negated ? Subtract(memory_, *shown) : Add(memory_, *shown);
     memoryStored_ = true;
 }
 
+// After an operator the recalled value is the operand, as a typed number is.
 void ProgrammerModel::OnMemoryRecall() {
     Show(memory_);
     ShowLabels(memory_);
+    newEntry_ = false;
 }
 
 void ProgrammerModel::OnMemoryClear() {

@@ -207,13 +207,13 @@ TEST(PreciseClipboard, PastesIntoTheFocusedDisplayAndFields) {
     SetClipboard(wxString::FromUTF8(huge));
     PressKey('V', wxMOD_CONTROL);
     Settle(calc);
-    EXPECT_EQ(calc->display->GetValue().utf8_string(), huge);
+    EXPECT_EQ(NumberText(calc->display).utf8_string(), huge);
     // Longer, it would hold the window up while GTK lays it out: refused with the bell.
     const int bellsBefore = ShownBells(calc);
     SetClipboard(wxString(wxUniChar('9'), 100000));
     PressKey('V', wxMOD_CONTROL);
     Settle(calc);
-    EXPECT_EQ(calc->display->GetValue().utf8_string(), huge);
+    EXPECT_EQ(NumberText(calc->display).utf8_string(), huge);
     EXPECT_EQ(ShownBells(calc), bellsBefore + 1);
 
     for (wxTextCtrl* field :

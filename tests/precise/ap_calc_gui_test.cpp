@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
 
 #include <initializer_list>
 #include <iostream>
@@ -153,7 +154,7 @@ TEST_F(ApWindowTest, OpensReadyForTheKeypad) {
     PressKeys(calc, {WXK_DELETE, WXK_NUMPAD1, WXK_NUMPAD0, WXK_NUMPAD0, WXK_NUMPAD0, WXK_NUMPAD0});
     ClickOn(Button(1412));  // N!
     ASSERT_TRUE(WaitFor([this] { return !calc->Busy(); }));
-    EXPECT_EQ(Display().length(), 35660u);
+    EXPECT_EQ(NumberText(calc->display).length(), 35660u);
     EXPECT_EQ(calc->expressionLine->GetValue(), "Factorial(10000)");
     MaybeScreenshot("precise-10000-factorial");
 }
@@ -195,6 +196,64 @@ TEST_F(ApWindowTest, PrecisionFieldsHoldWholeNumbersOnly) {
     FocusFrame(calc);
     for (int key : {WXK_NUMPAD1, WXK_NUMPAD_DIVIDE, WXK_NUMPAD3, WXK_NUMPAD_ENTER}) PressKey(key);
     EXPECT_EQ(Display(), "0.33333333333333333333");
+}
+
+// A result of a million digits is laid out in lines GTK can draw (one line of that width comes
+// out as digits piled on each other), while Copy gives the number whole, without line breaks.
+TEST_F(ApWindowTest, MillionDigitResultIsDrawnInLines) {
+    SetClipboard("1e999999");
+    FocusFrame(calc);
+    PressKey('v', wxMOD_CONTROL);
+    ClickOn(Button(1393));  // OR
+    PressKeys(calc, {WXK_NUMPAD3, WXK_NUMPAD_ENTER});
+    ASSERT_TRUE(WaitFor([this] { return !calc->Busy(); }, 60000));
+    const std::string number = Shown(calc, "display");
+    ASSERT_EQ(number.size(), 999999u);
+    ASSERT_EQ(number.find_first_not_of("0123456789"), std::string::npos);
+    const wxString shown = Display();
+    EXPECT_GT(calc->display->GetNumberOfLines(), 1000);
+    for (int line = 0; line < calc->display->GetNumberOfLines(); ++line)
+        ASSERT_LE(calc->display->GetLineLength(line), 1000) << "line " << line;
+    wxString joined = shown;
+    joined.Replace("\n", "");
+    EXPECT_EQ(joined.utf8_string(), number);
+
+    // How long showing it again takes: setting the text, until a timer of the window's event loop
+    // is served (the window answers meanwhile), and until GTK has laid out every line.
+    ShowText(calc->display, "0");
+    Pump(100);
+    const wxLongLong started = wxGetLocalTimeMillis();
+    ShowText(calc->display, shown);
+    const long set = (wxGetLocalTimeMillis() - started).ToLong();
+    long answered = -1;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (answered < 0) answered = (wxGetLocalTimeMillis() - started).ToLong();
+    });
+    timer.StartOnce(1);
+    bool laidOut = false;
+    calc->CallAfter([&laidOut] { laidOut = true; });
+    ASSERT_TRUE(WaitFor([&laidOut] { return laidOut; }, 60000));
+    std::cout << "[ time     ] showing a 999,999-digit result: set in " << set
+              << " ms, answering after " << answered << " ms, laid out after "
+              << (wxGetLocalTimeMillis() - started).ToLong() << " ms" << std::endl;
+    MaybeScreenshot("precise-million-digits");
+
+    // Copy gives the number as it is: the whole entry, or the selected digits of it.
+    FocusFrame(calc);
+    SetClipboard("");
+    PressKey('c', wxMOD_CONTROL);
+    Pump(100);
+    EXPECT_EQ(Clipboard().utf8_string(), number);
+    ClickOn(calc->display);
+    calc->display->SetSelection(0, 2000);
+    SetClipboard("");
+    PressKey('c', wxMOD_CONTROL);
+    Pump(100);
+    const wxString copied = Clipboard();
+    EXPECT_GT(copied.length(), 1900u);
+    EXPECT_EQ(copied.Find('\n'), wxNOT_FOUND);
+    EXPECT_EQ(copied.utf8_string(), number.substr(0, copied.length()));
 }
 
 TEST_F(ApWindowTest, BlockedDisplayRefusesMenusButTheCloseBoxCloses) {

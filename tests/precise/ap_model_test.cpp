@@ -68,7 +68,15 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"1 2 ←", "1", "", "", 0}, KeyCase{"type:5. ±", "-5", "", "", 0},
         KeyCase{"0 ±", "0", "", "", 0}, KeyCase{"5 + ± 3 =", "8", "5 + 3", nullptr, 0},
         KeyCase{"2 . 5 M+ C MR", "2.5", "", "", 0}, KeyCase{"2 . 5 M- MR", "-2.5", "", "", 0},
-        KeyCase{"2 M+ CE 3 M+ C MR", "3", "", "", 0},
+        // M+ adds the shown value to the memory, M- subtracts it; MC empties it. After an
+        // operator the recalled value is the operand.
+        KeyCase{"2 M+ CE 3 M+ C MR", "5", "", "", 0}, KeyCase{"3 M+ M+ MR", "6", "", "", 0},
+        KeyCase{"1 0 M+ C 4 M- C MR", "6", "", "", 0},
+        KeyCase{"3 M+ MC C 4 M+ C MR", "4", "", "", 0},
+        KeyCase{"0 . 0 0 0 0 0 0 1 M+ M+ C MR", "0.2e-6", "", "", 0},
+        KeyCase{"digits:10 1 / 3 = M+ M+ MR", "0.6666666666", "1 / 3", nullptr, 0},
+        KeyCase{"3 M+ C 5 + MR =", "8", "5 + 3", nullptr, 0},
+        KeyCase{"2 M+ C 7 - MR - MR =", "3", "5 - 2", nullptr, 0},
         // Results in exponent form: a point or a digit after a power of ten beyond any exponent
         // starts a new number; backspace takes an exponent with its last digit.
         KeyCase{"10ˣ .", "0.", "E(0)", nullptr, 0}, KeyCase{"type:1e5 ←", "1", "", "", 0},
@@ -257,7 +265,7 @@ TEST(ApModelState, DigitsFieldSetsBits) {
         const char* digits;
         const char* bits;
     } const cases[] = {{"50", "175"}, {"100", "350"}, {"1000", "3500"}, {"9999", "34996"},
-                       {"", "0"},     {"3", "10"},    {"12345", "4319"}};
+                       {"", "350"},   {"0", "350"},   {"3", "10"},      {"12345", "4319"}};
     for (const auto& c : cases) {
         ApModel model;
         model.TypeDigits(c.digits);
@@ -266,15 +274,60 @@ TEST(ApModelState, DigitsFieldSetsBits) {
     }
 }
 
-TEST(ApModelState, PrecisionFieldsApplyToEveryOperation) {
+// Results show no digit the working precision cannot carry: digits beyond what the bits hold
+// follow the bits down, bits below 53 show as the 53 in force, and a field someone has emptied or
+// set to 0 leaves the last precision in force. A key shows the precision in force in the fields.
+struct PrecisionCase {
+    const char* tokens;
+    const char* display;
+    const char* bits;
+    const char* digits;
+};
+
+void PrintTo(const PrecisionCase& c, std::ostream* os) { *os << c.tokens; }
+
+class PrecisionFields : public testing::TestWithParam<PrecisionCase> {};
+
+TEST_P(PrecisionFields, ShowOnlyDigitsTheBitsCarry) {
+    const PrecisionCase& c = GetParam();
     ApModel model;
-    Drive(model, "digits:20 1 / 3 =");
-    EXPECT_EQ(model.Display(), "0.33333333333333333333");
-    Drive(model, "bits:53 C 1 / 3 =");
-    EXPECT_EQ(model.Display(), "0.33333333333333331483");
-    Drive(model, "digits: C 2 / 3 =");  // empty fields are raised to 1 digit
-    EXPECT_EQ(model.Display(), "0.7");
+    Drive(model, c.tokens);
+    EXPECT_EQ(model.Display(), c.display);
+    EXPECT_EQ(model.Bits(), c.bits);
+    EXPECT_EQ(model.Digits(), c.digits);
 }
+
+const std::string kPi100 =
+    "3.141592653589793238462643383279502884197169399375105820974944592307816406286208998628034825"
+    "342117068";
+const std::string kTwoThirds100 = "0." + std::string(99, '6') + "7";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrecisionFields,
+    testing::Values(
+        PrecisionCase{"digits:20 1 / 3 =", "0.33333333333333333333", "70", "20"},
+        PrecisionCase{"digits:20 bits:53 1 / 3 =", "0.333333333333333", "53", "15"},
+        PrecisionCase{"digits:20 bits:10 1 / 3 =", "0.333333333333333", "53", "15"},
+        PrecisionCase{"digits:40 bits:64 π", "3.14159265358979324", "64", "18"},
+        PrecisionCase{"digits:40 bits:133 π", "3.1415926535897932384626433832795028842", "133",
+                      "39"},
+        PrecisionCase{"bits:64 digits:40 π", "3.141592653589793238462643383279502884197", "140",
+                      "40"},
+        PrecisionCase{"digits:5 bits:64 π", "3.1416", "64", "5"},
+        // Fields being edited: the last valid precision stays in force.
+        PrecisionCase{"bits: π", kPi100.c_str(), "350", "100"},
+        PrecisionCase{"bits:0 π", kPi100.c_str(), "350", "100"},
+        PrecisionCase{"bits:00000 π", kPi100.c_str(), "350", "100"},
+        PrecisionCase{"digits: 2 / 3 =", kTwoThirds100.c_str(), "350", "100"},
+        PrecisionCase{"digits:0 2 / 3 =", kTwoThirds100.c_str(), "350", "100"},
+        PrecisionCase{"bits: digits: 2 / 3 =", kTwoThirds100.c_str(), "350", "100"},
+        PrecisionCase{"digits:30 digits: 2 / 3 =", "0.666666666666666666666666666667", "105", "30"},
+        PrecisionCase{"digits:30 bits:6 bits: 2 / 3 =", "0.666666666666667", "53", "15"},
+        PrecisionCase{"digits:30 bits: digits:0 bits:0 2 / 3 =", "0.666666666666666666666666666667",
+                      "105", "30"},
+        // Until a key is pressed, the fields keep what is being typed.
+        PrecisionCase{"digits:40 bits:64", "0", "64", "40"}, PrecisionCase{"bits:", "0", "", "100"},
+        PrecisionCase{"digits:0", "0", "350", "0"}));
 
 TEST(ApModelState, WindowsKeepTheirOwnPrecision) {
     ApModel narrow, wide;

@@ -35,12 +35,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayCase{{"digits:10", "3", "1⁄x", "M+", "C"},
                    0,
                    R"j({"display":"0","expression":"","bells":0,)j"
-                   R"j("history":"inv(3) = \n0.3333333333\n\n","bits":"35","digits":"10",)j"
+                   R"j("history":"inv(3) = \n0.3333333333\n\n","bits":"53","digits":"10",)j"
                    R"j("time":"N msec","disabled":[]})j"},
+        // An emptied digits field leaves 100 digits asked for; 53 bits carry 15 of them.
         ReplayCase{{"bits:60", "digits:", "bits:53", "type:2", "#1424"},
                    0,
-                   R"j({"display":"1","expression":"sqrt(2)","bells":0,)j"
-                   R"j("history":"sqrt(2) = \n1\n\n","bits":"53","digits":"",)j"
+                   R"j({"display":"1.4142135623731","expression":"sqrt(2)","bells":0,)j"
+                   R"j("history":"sqrt(2) = \n1.4142135623731\n\n","bits":"53","digits":"15",)j"
                    R"j("time":"N msec","disabled":[1384,1387]})j"},
         ReplayCase{{"5", "/", "0", "=", "#1501", "key:331"},
                    0,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "programmer_keys.h"
+#include "replay.h"
 
 namespace {
 
@@ -122,15 +123,37 @@ INSTANTIATE_TEST_SUITE_P(
                      {}},
         SequenceCase{"base:HEX 8 0 0 0 0 0 0 0 0 0 0 0 0 0", "80000000000000", "", 0, {}},
         SequenceCase{"1 RoR RoL", "1", "rol(-9223372036854775808)", 0, {}},
-        SequenceCase{"5 M- MR", "-5", "", 0, {}},
-        SequenceCase{"5 M- base:HEX MR", "FFFFFFFFFFFFFFFB", "", 0, {}},
-        // The memory is replaced, never added to.
-        SequenceCase{"5 M+ CE 3 M+ #1284 MR", "3", "", 0, {"3", "3", "3", "0011 "}},
         SequenceCase{"5 M+ MC MR", "5", "", 0, {}},  // MR is disabled: nothing
         SequenceCase{"5 #1319", "5", "", 0, {"5", "5", "5", "0101 "}},
         SequenceCase{"3 + 4 = CE", "0", "3 + 4", 0, {"0", "0", "0", "0"}},
         SequenceCase{"3 + 4 = #1284", "0", "", 0, {"0", "0", "0", "0"}},
         SequenceCase{"3 + 4 CE 5 =", "8", "3 + 5", 0, {}}));
+
+// M+ adds the shown value to the memory and M- subtracts it, round 64 bits as + and - do; a
+// recalled value after an operator is the operand.
+INSTANTIATE_TEST_SUITE_P(
+    Memory, ProgrammerSequence,
+    testing::Values(
+        SequenceCase{"5 M- MR", "-5", "", 0, {}},
+        SequenceCase{"5 M- base:HEX MR", "FFFFFFFFFFFFFFFB", "", 0, {}},
+        SequenceCase{"5 M+ CE 3 M+ #1284 MR", "8", "", 0, {"8", "8", "10", "1000 "}},
+        SequenceCase{"3 M+ M+ MR", "6", "", 0, {}},
+        SequenceCase{"1 0 M+ CE 4 M- MR", "6", "", 0, {}},
+        SequenceCase{"5 M+ MC #1284 2 M+ MR", "2", "", 0, {}},
+        SequenceCase{"base:HEX F M+ CE 1 M+ MR", "10", "", 0, {"10", "16", "20", "0001 0000 "}},
+        SequenceCase{"base:BIN 1 1 M+ M+ MR", "0110 ", "", 0, {"6", "6", "6", "0110 "}},
+        SequenceCase{"base:OCT 7 M+ base:HEX CE 1 M+ base:DEC MR", "8", "", 0, {}},
+        // Beyond the largest value the memory wraps, as 7FFFFFFFFFFFFFFF + 1 does.
+        SequenceCase{"base:HEX type:7FFFFFFFFFFFFFFF M+ CE 1 M+ MR",
+                     "8000000000000000",
+                     "",
+                     0,
+                     {"8000000000000000", "-9223372036854775808", "1000000000000000000000",
+                      "1000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 "
+                      "0000 "}},
+        SequenceCase{"3 M+ #1284 5 + MR =", "8", "5 + 3", 0, {}},
+        SequenceCase{"2 M+ #1284 7 - MR - MR =", "3", "5 - 2", 0, {}},
+        SequenceCase{"base:HEX A M+ #1284 5 × MR =", "32", "5 * A", 0, {}}));
 
 // Errors: what beeps while one is shown and what clears it.
 INSTANTIATE_TEST_SUITE_P(
@@ -264,5 +287,46 @@ TEST(ProgrammerModel, DisabledIdsDoNothing) {
     EXPECT_FALSE(model.Press(1280));
     EXPECT_FALSE(model.Press(1323));
 }
+
+// A pasted number is shown as the base writes the value it holds, so the display always says what
+// the label of its base says; decimal digits beyond the signed range read as their 64-bit pattern,
+// as hexadecimal ones do.
+struct PasteCase {
+    const char* base;
+    const char* pasted;
+    const char* display;
+    int bells;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.base << " paste:" << c.pasted; }
+
+class ProgrammerPaste : public testing::TestWithParam<PasteCase> {};
+
+TEST_P(ProgrammerPaste, DisplayAgreesWithTheLabels) {
+    const PasteCase& c = GetParam();
+    ProgrammerModel model;
+    const ReplayOutcome outcome =
+        RunReplay(model, {std::string("base:") + c.base, std::string("paste:") + c.pasted});
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    EXPECT_EQ(model.Display(), c.display);
+    EXPECT_EQ(model.Display(), model.Label(model.Base()));
+    EXPECT_EQ(model.Bells(), c.bells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ProgrammerPaste,
+    testing::Values(PasteCase{"DEC", "9223372036854775807", "9223372036854775807", 0},
+                    PasteCase{"DEC", "9223372036854775808", "-9223372036854775808", 0},
+                    PasteCase{"DEC", "+9223372036854775808", "-9223372036854775808", 0},
+                    PasteCase{"DEC", "18446744073709551615", "-1", 0},
+                    PasteCase{"DEC", "-9223372036854775808", "-9223372036854775808", 0},
+                    PasteCase{"DEC", "-9223372036854775809", "9223372036854775807", 0},
+                    PasteCase{"DEC", "18446744073709551616", "0", 1},  // beyond 64 bits
+                    PasteCase{"DEC", "+12", "12", 0}, PasteCase{"DEC", "007", "7", 0},
+                    PasteCase{"HEX", "-1", "FFFFFFFFFFFFFFFF", 0},
+                    PasteCase{"HEX", "0x1f", "1F", 0},
+                    PasteCase{"OCT", "-1", "1777777777777777777777", 0},
+                    PasteCase{"BIN", "101", "0101 ", 0},
+                    PasteCase{"BIN", "1 0000", "0001 0000 ", 0}));
 
 }  // namespace

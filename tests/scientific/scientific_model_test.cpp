@@ -184,13 +184,28 @@ INSTANTIATE_TEST_SUITE_P(Infinity, ScientificSequence,
 
 INSTANTIATE_TEST_SUITE_P(
     Memory, ScientificSequence,
-    testing::Values(Sequence{"1 2 . 5 M+ MR", "12.500000", nullptr, "", 0},
-                    Sequence{"3 M+ M+ MR", "3.000000", nullptr, nullptr,
-                             0},  // replaces, never adds
-                    Sequence{"3 M- C MR", "-3.000000", nullptr, nullptr, 0},
+    testing::Values(Sequence{"1 2 . 5 M+ MR", "12.5000000000", nullptr, "", 0},
+                    Sequence{"3 M+ M+ MR", "6", nullptr, nullptr, 0},
+                    Sequence{"3 M- C MR", "-3", nullptr, nullptr, 0},
+                    Sequence{"1 0 M+ C 3 M- 1 M+ MR", "38", nullptr, nullptr, 0},
+                    Sequence{"0 . 0 0 0 0 0 0 1 M+ C MR", "0.0000001000", nullptr, nullptr, 0},
+                    Sequence{"type:1e-300 M+ C MR", "1.0000000000e-300", nullptr, nullptr, 0},
                     Sequence{"3 M+ MC MR", "3", nullptr, nullptr, 0},  // MR disabled after MC
+                    Sequence{"3 M+ MC C 4 M+ MR", "4", nullptr, nullptr, 0},
                     Sequence{"8 / 0 = M+ 4 MR", "ERROR: CANT DIVIDE BY 0", nullptr, nullptr, 3},
-                    Sequence{"5 M+ 8 / 0 = MR", "5.000000", nullptr, nullptr, 1}));
+                    Sequence{"5 M+ 8 / 0 = MR", "5", nullptr, nullptr, 1}));
+
+// A value recalled or put in after an operator is the operand, as a typed number is.
+INSTANTIATE_TEST_SUITE_P(
+    RecalledOperand, ScientificSequence,
+    testing::Values(Sequence{"3 M+ C 5 + MR =", "8", "5 + 3", nullptr, 0},
+                    Sequence{"2 × π =", "6.2831853072", "2 * 3.1415926536", nullptr, 0},
+                    Sequence{"4 × π/2 =", "6.2831853072", "4 * 1.5707963268", nullptr, 0},
+                    Sequence{"2 xʸ π =", "8.8249778271", "2 ^ 3.1415926536", nullptr, 0},
+                    Sequence{"5 + 2 #1534 =", "5.0508000000", "5 + 0.0508000000", nullptr, 0},
+                    Sequence{"1 - #1504 =", "-299792457", "1 - 299792458", nullptr, 0},
+                    // Other functions act on the shown result and leave the operator waiting.
+                    Sequence{"9 + √ 4 =", "13", "9 + 4", nullptr, 0}));
 
 // Constants, units and the menu handler's rule that every menu command ends an entry.
 INSTANTIATE_TEST_SUITE_P(Menus, ScientificSequence,
@@ -314,7 +329,6 @@ TEST(ScientificModel, MemoryKeysFollowTheMemory) {
     model.Press(1129);  // 2
     model.Press(1086);  // M-
     EXPECT_TRUE(model.DisabledIds().empty());
-    EXPECT_EQ(model.MemoryText(), "-2.000000");
     model.Press(1084);  // MC
     EXPECT_EQ(model.DisabledIds(), (std::vector<int>{1084, 1087}));
 }
@@ -397,8 +411,8 @@ TEST(ScientificKeypad, IdsCaptionsAndPlacesAreAsPrinted) {
 // blank inside, by its id), with what a person expects to see after it.
 TEST(ScientificKeypad, EveryKeyDoesWhatItsCaptionSays) {
     const CaptionCase cases[] = {
-        {"5 M+ C MR", "5.000000"},
-        {"5 M- C MR", "-5.000000"},
+        {"5 M+ C MR", "5"},
+        {"5 M- C MR", "-5"},
         {"0 sin", "0"},
         {"0 cos", "1"},
         {"0 tan", "0"},

@@ -128,7 +128,7 @@ TEST_F(StandardWindowTest, MemoryKeysAreGreyUntilSomethingIsStored) {
     EXPECT_TRUE(Button(STANDARD_MR_ID)->IsEnabled());
     EXPECT_EQ(Button(STANDARD_MR_ID)->GetForegroundColour(), wxColour(0, 0, 255));
     ClickOn(Button(STANDARD_MR_ID));
-    EXPECT_EQ(Display(), "9.000000");
+    EXPECT_EQ(Display(), "9");
 
     ClickOn(Button(STANDARD_MC_ID));
     EXPECT_FALSE(Button(STANDARD_MC_ID)->IsEnabled());
@@ -137,7 +137,7 @@ TEST_F(StandardWindowTest, MemoryKeysAreGreyUntilSomethingIsStored) {
     // A keypad key still reaches the calculator after the clicked key greyed itself out.
     EnsureNumLock();
     PressKey(WXK_NUMPAD4);
-    EXPECT_EQ(Display(), "9.0000004");  // the recalled text goes on as the entry
+    EXPECT_EQ(Display(), "94");  // the recalled number goes on as the entry
 }
 
 TEST_F(StandardWindowTest, TypingIntoTheDisplayTakesDigitsOnlyAndFourteenAtMost) {

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ClearEntryKeepsTheFailedOperation", "5 / 0 = CE =", "ERROR: CANT DIVIDE BY 0",
              "5 / 0", 2},
         Case{"FailedOperationGoesOnAfterClearEntry", "5 / 0 = CE 2 =", "2.5000000000", "5 / 2", 1},
-        Case{"RecallEndsTheErrorAndTheDivisionGoesOn", "2 M+ / 0 = MR =", "1", "2 / 2.000000", 1,
+        Case{"RecallEndsTheErrorAndTheDivisionGoesOn", "2 M+ / 0 = MR =", "1", "2 / 2", 1,
              MEMORY_ON},
         Case{"FactorListBlocksDigits", "type:2*2*3 5", "2*2*3", "", 1},
         Case{"BackspaceShortensAFactorList", "type:2*2*3 ← 5", "2*2*", "", 1}),
@@ -132,13 +132,21 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Memory, StandardKeys,
     testing::Values(
-        Case{"StoreEnablesTheMemoryKeys", "2 . 5 M+ MR", "2.500000", "", 0, MEMORY_ON},
-        Case{"StoreReplacesInsteadOfAdding", "2 . 5 M+ C 4 M+ C MR", "4.000000", "", 0, MEMORY_ON},
-        Case{"MinusStoresTheNegation", "4 M- C MR", "-4.000000", "", 0, MEMORY_ON},
+        Case{"StoreEnablesTheMemoryKeys", "2 . 5 M+ MR", "2.5000000000", "", 0, MEMORY_ON},
+        Case{"PlusAddsToTheMemory", "2 . 5 M+ C 4 M+ C MR", "6.5000000000", "", 0, MEMORY_ON},
+        Case{"PlusTwiceAddsTwice", "3 M+ M+ MR", "6", "", 0, MEMORY_ON},
+        Case{"MinusOnAnEmptyMemoryStoresTheNegation", "4 M- C MR", "-4", "", 0, MEMORY_ON},
+        Case{"MinusSubtractsFromTheMemory", "1 0 M+ C 4 M- C MR", "6", "", 0, MEMORY_ON},
+        // The memory holds the value, not six decimals of it.
+        Case{"TinyValueComesBackWhole", "0 . 0 0 0 0 0 0 1 M+ C MR", "0.0000001000", "", 0,
+             MEMORY_ON},
         Case{"ClearDisablesTheMemoryKeys", "4 M+ MC MR", "4", ""},
+        Case{"ClearEmptiesTheMemory", "4 M+ MC C 2 M+ C MR", "2", "", 0, MEMORY_ON},
         Case{"RecallWhileDisabledDoesNothing", "7 MR", "7", ""},
-        Case{"RecallKeepsTheOperatorPressedState", "3 M+ C 5 + MR =", "5", "", 0, MEMORY_ON},
-        Case{"UnreadableTextIsStoredAsZero", "type:abc M+ C MR", "0.000000", "", 0, MEMORY_ON}),
+        // After an operator the recalled value is the operand, as a typed one is.
+        Case{"RecallAfterAnOperatorIsTheOperand", "3 M+ C 5 + MR =", "8", "5 + 3", 0, MEMORY_ON},
+        Case{"RecallAfterAnOperatorTwice", "2 M+ C 7 - MR - MR =", "3", "5 - 2", 0, MEMORY_ON},
+        Case{"UnreadableTextIsStoredAsZero", "type:abc M+ C MR", "0", "", 0, MEMORY_ON}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,8 +230,8 @@ TEST(StandardKeypad, IdsCaptionsAndPlacesAreAsPrinted) {
 // to see after it.
 TEST(StandardKeypad, EveryKeyDoesWhatItsCaptionSays) {
     const CaptionCase cases[] = {
-        {"5 M+ C MR", "5.000000"},
-        {"5 M- C MR", "-5.000000"},
+        {"5 M+ C MR", "5"},
+        {"5 M- C MR", "-5"},
         {"4 1⁄x", "0.2500000000"},
         {"7 / 2 =", "3.5000000000"},
     };
