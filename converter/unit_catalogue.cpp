@@ -1,5 +1,7 @@
 #include "unit_catalogue.h"
 
+#include <wx/translation.h>
+
 #include <cstddef>
 
 namespace {
@@ -15,132 +17,156 @@ struct Unit {
 // derived at run time, so every result is reproducible to the last bit.
 // Per cubic metre.
 const Unit VOLUME[] = {
-    {"Millilitres", 1000000},
-    {"Cubic Centimetres", 1000000},
-    {"Litres", 1000},
-    {"Cubic Metres", 1},
-    {"Teaspoons(US)", 202884.1},
-    {"Tablespoons(US)", 67628.04},
-    {"Fluid Ounces(US)", 33814.02},
-    {"Cups(US)", 4226.753},
-    {"Pints(US)", 2113.376},
-    {"Quarts(US)", 1056.688},
-    {"Gallons(US)", 264.1721},
-    {"Cubic Inches", 61023.74},
-    {"Cubic Feet", 35.31467},
-    {"Cubic Yards", 1.307951},
-    {"Teaspoons(UK)", 168936.4},
-    {"Tablespoons(UK)", 56312.13},
-    {"Fluid Ounces(UK)", 35195.08},
-    {"Pints(UK)", 1759.754},
-    {"Quarts(UK)", 879.877},
-    {"Gallons(UK)", 219.9692},
+    {wxTRANSLATE("Millilitres"), 1000000},
+    {wxTRANSLATE("Cubic Centimetres"), 1000000},
+    {wxTRANSLATE("Litres"), 1000},
+    {wxTRANSLATE("Cubic Metres"), 1},
+    {wxTRANSLATE("Teaspoons(US)"), 202884.1},
+    {wxTRANSLATE("Tablespoons(US)"), 67628.04},
+    {wxTRANSLATE("Fluid Ounces(US)"), 33814.02},
+    {wxTRANSLATE("Cups(US)"), 4226.753},
+    {wxTRANSLATE("Pints(US)"), 2113.376},
+    {wxTRANSLATE("Quarts(US)"), 1056.688},
+    {wxTRANSLATE("Gallons(US)"), 264.1721},
+    {wxTRANSLATE("Cubic Inches"), 61023.74},
+    {wxTRANSLATE("Cubic Feet"), 35.31467},
+    {wxTRANSLATE("Cubic Yards"), 1.307951},
+    {wxTRANSLATE("Teaspoons(UK)"), 168936.4},
+    {wxTRANSLATE("Tablespoons(UK)"), 56312.13},
+    {wxTRANSLATE("Fluid Ounces(UK)"), 35195.08},
+    {wxTRANSLATE("Pints(UK)"), 1759.754},
+    {wxTRANSLATE("Quarts(UK)"), 879.877},
+    {wxTRANSLATE("Gallons(UK)"), 219.9692},
 };
 
 // Per nautical mile (1852 metres).
 const Unit LENGTH[] = {
-    {"Nano-Meters", 1852000000000},
-    {"Microns", 1852000000},
-    {"Milli-Meters", 1852000},
-    {"Centi-Meters", 185200},
-    {"Meters", 1852},
-    {"Kilo-Meters", 1.852},
-    {"Inches", 72913.39},
-    {"Feet", 6076.115},
-    {"Yards", 2025.372},
-    {"Miles", 1.150779},
-    {"Nautical Miles", 1},
+    {wxTRANSLATE("Nano-Meters"), 1852000000000},
+    {wxTRANSLATE("Microns"), 1852000000},
+    {wxTRANSLATE("Milli-Meters"), 1852000},
+    {wxTRANSLATE("Centi-Meters"), 185200},
+    {wxTRANSLATE("Meters"), 1852},
+    {wxTRANSLATE("Kilo-Meters"), 1.852},
+    {wxTRANSLATE("Inches"), 72913.39},
+    {wxTRANSLATE("Feet"), 6076.115},
+    {wxTRANSLATE("Yards"), 2025.372},
+    {wxTRANSLATE("Miles"), 1.150779},
+    {wxTRANSLATE("Nautical Miles"), 1},
 };
 
 // Per long ton (1016.0469088 kilograms).
 const Unit MASS[] = {
-    {"Carats", 5080235},       {"Mill-Grams", 1016046909}, {"Centi-Grams", 101604691},
-    {"Deci-Grams", 10160469},  {"Grams", 1016047},         {"Deca-grams", 101604.7},
-    {"Hecto-Grams", 10160.47}, {"Kilo-Grams", 1016.047},   {"Metric Tonnes", 1.016047},
-    {"Ounces", 35840},         {"Pounds", 2240},           {"Stone", 160},
-    {"Short Tons(US)", 1.12},  {"Long Tons(UK)", 1},
+    {wxTRANSLATE("Carats"), 5080235},
+    {wxTRANSLATE("Mill-Grams"), 1016046909},
+    {wxTRANSLATE("Centi-Grams"), 101604691},
+    {wxTRANSLATE("Deci-Grams"), 10160469},
+    {wxTRANSLATE("Grams"), 1016047},
+    {wxTRANSLATE("Deca-grams"), 101604.7},
+    {wxTRANSLATE("Hecto-Grams"), 10160.47},
+    {wxTRANSLATE("Kilo-Grams"), 1016.047},
+    {wxTRANSLATE("Metric Tonnes"), 1.016047},
+    {wxTRANSLATE("Ounces"), 35840},
+    {wxTRANSLATE("Pounds"), 2240},
+    {wxTRANSLATE("Stone"), 160},
+    {wxTRANSLATE("Short Tons(US)"), 1.12},
+    {wxTRANSLATE("Long Tons(UK)"), 1},
 };
 
 // Converted by formulas, not factors.
-const Unit TEMPERATURE[] = {{"Celsius", 0}, {"Fahrenheit", 0}, {"Kelvin", 0}};
+const Unit TEMPERATURE[] = {
+    {wxTRANSLATE("Celsius"), 0}, {wxTRANSLATE("Fahrenheit"), 0}, {wxTRANSLATE("Kelvin"), 0}};
 
 // Per food calorie (4184 joules).
 const Unit ENERGY[] = {
-    {"Electron Volts", 2.611448e22},     {"Joules", 4184},     {"Kilo-Joules", 4.184},
-    {"Thermal Calories", 1000},          {"Food Calories", 1}, {"Foot-Pounds", 3085.96},
-    {"British Thermal Units", 3.965666},
+    {wxTRANSLATE("Electron Volts"), 2.611448e22},
+    {wxTRANSLATE("Joules"), 4184},
+    {wxTRANSLATE("Kilo-Joules"), 4.184},
+    {wxTRANSLATE("Thermal Calories"), 1000},
+    {wxTRANSLATE("Food Calories"), 1},
+    {wxTRANSLATE("Foot-Pounds"), 3085.96},
+    {wxTRANSLATE("British Thermal Units"), 3.965666},
 };
 
 // Per square mile.
 const Unit AREA[] = {
-    {"Square Millimetres", 2589988110336},
-    {"Square Centimetres", 25899881103},
-    {"Square Metres", 2589988},
-    {"Hectares", 258.9988},
-    {"Square Kilometres", 2.589988},
-    {"Square Inches", 4014489600},
-    {"Square Feet", 27878400},
-    {"Square Yards", 3097600},
-    {"Acres", 640},
-    {"Square Miles", 1},
+    {wxTRANSLATE("Square Millimetres"), 2589988110336},
+    {wxTRANSLATE("Square Centimetres"), 25899881103},
+    {wxTRANSLATE("Square Metres"), 2589988},
+    {wxTRANSLATE("Hectares"), 258.9988},
+    {wxTRANSLATE("Square Kilometres"), 2.589988},
+    {wxTRANSLATE("Square Inches"), 4014489600},
+    {wxTRANSLATE("Square Feet"), 27878400},
+    {wxTRANSLATE("Square Yards"), 3097600},
+    {wxTRANSLATE("Acres"), 640},
+    {wxTRANSLATE("Square Miles"), 1},
 };
 
 // Per Mach 1, taken as 340.3 metres per second. Miles per hour and knots come from the exact
 // 0.44704 and 1852/3600 metres per second, not from three- or four-digit approximations of them.
 const Unit SPEED[] = {
-    {"Centimetres per second", 34030},
-    {"Metres per second", 340.3},
-    {"Kilometres per hour", 1225.08},
-    {"Feet per second", 1116.47},
-    {"Miles per hour", 761.2294},
-    {"Knots", 661.4903},
-    {"Mach", 1},
+    {wxTRANSLATE("Centimetres per second"), 34030},
+    {wxTRANSLATE("Metres per second"), 340.3},
+    {wxTRANSLATE("Kilometres per hour"), 1225.08},
+    {wxTRANSLATE("Feet per second"), 1116.47},
+    {wxTRANSLATE("Miles per hour"), 761.2294},
+    {wxTRANSLATE("Knots"), 661.4903},
+    {wxTRANSLATE("Mach"), 1},
 };
 
 // Per year of 365.25 days.
 const Unit TIME[] = {
-    {"Microseconds", 31557600000000},
-    {"Milliseconds", 31557600000},
-    {"Seconds", 31557600},
-    {"Minutes", 525960},
-    {"Hours", 8766},
-    {"Days", 365.25},
-    {"Weeks", 52.17857},
-    {"Years", 1},
+    {wxTRANSLATE("Microseconds"), 31557600000000},
+    {wxTRANSLATE("Milliseconds"), 31557600000},
+    {wxTRANSLATE("Seconds"), 31557600},
+    {wxTRANSLATE("Minutes"), 525960},
+    {wxTRANSLATE("Hours"), 8766},
+    {wxTRANSLATE("Days"), 365.25},
+    {wxTRANSLATE("Weeks"), 52.17857},
+    {wxTRANSLATE("Years"), 1},
 };
 
 // Per kilowatt.
 const Unit POWER[] = {
-    {"Watts", 1000},
-    {"Kilowatts", 1},
-    {"Horsepower(US)", 1.341022},
-    {"Foot-pounds/minute", 44253.73},
-    {"BTUs/minute", 56.86902},
+    {wxTRANSLATE("Watts"), 1000},
+    {wxTRANSLATE("Kilowatts"), 1},
+    {wxTRANSLATE("Horsepower(US)"), 1.341022},
+    {wxTRANSLATE("Foot-pounds/minute"), 44253.73},
+    {wxTRANSLATE("BTUs/minute"), 56.86902},
 };
 
 // Size in bits. Only 1e24 and 8e24 are not exact doubles; the literals give the nearest ones.
 const Unit DATA[] = {
-    {"Bits", 1},         {"Bytes", 8},          {"Kilobits", 1e3},  {"Kibibits", 0x1p10},
-    {"Kilobytes", 8e3},  {"Kibibytes", 0x1p13}, {"Megabits", 1e6},  {"Mebibits", 0x1p20},
-    {"Megabytes", 8e6},  {"Mebibytes", 0x1p23}, {"Gigabits", 1e9},  {"Gibibits", 0x1p30},
-    {"Gigabytes", 8e9},  {"Gibibytes", 0x1p33}, {"Terabits", 1e12}, {"Tebibits", 0x1p40},
-    {"Terabytes", 8e12}, {"Tebibytes", 0x1p43}, {"Petabits", 1e15}, {"Pebibits", 0x1p50},
-    {"Petabytes", 8e15}, {"Pebibytes", 0x1p53}, {"Exabits", 1e18},  {"Exbibits", 0x1p60},
-    {"Exabytes", 8e18},  {"Exbibytes", 0x1p63}, {"Zetabits", 1e21}, {"Zebibits", 0x1p70},
-    {"Zetabytes", 8e21}, {"Zebibytes", 0x1p73}, {"Yottabit", 1e24}, {"Yobibits", 0x1p80},
-    {"Yottabyte", 8e24}, {"Yobibytes", 0x1p83},
+    {wxTRANSLATE("Bits"), 1},         {wxTRANSLATE("Bytes"), 8},
+    {wxTRANSLATE("Kilobits"), 1e3},   {wxTRANSLATE("Kibibits"), 0x1p10},
+    {wxTRANSLATE("Kilobytes"), 8e3},  {wxTRANSLATE("Kibibytes"), 0x1p13},
+    {wxTRANSLATE("Megabits"), 1e6},   {wxTRANSLATE("Mebibits"), 0x1p20},
+    {wxTRANSLATE("Megabytes"), 8e6},  {wxTRANSLATE("Mebibytes"), 0x1p23},
+    {wxTRANSLATE("Gigabits"), 1e9},   {wxTRANSLATE("Gibibits"), 0x1p30},
+    {wxTRANSLATE("Gigabytes"), 8e9},  {wxTRANSLATE("Gibibytes"), 0x1p33},
+    {wxTRANSLATE("Terabits"), 1e12},  {wxTRANSLATE("Tebibits"), 0x1p40},
+    {wxTRANSLATE("Terabytes"), 8e12}, {wxTRANSLATE("Tebibytes"), 0x1p43},
+    {wxTRANSLATE("Petabits"), 1e15},  {wxTRANSLATE("Pebibits"), 0x1p50},
+    {wxTRANSLATE("Petabytes"), 8e15}, {wxTRANSLATE("Pebibytes"), 0x1p53},
+    {wxTRANSLATE("Exabits"), 1e18},   {wxTRANSLATE("Exbibits"), 0x1p60},
+    {wxTRANSLATE("Exabytes"), 8e18},  {wxTRANSLATE("Exbibytes"), 0x1p63},
+    {wxTRANSLATE("Zetabits"), 1e21},  {wxTRANSLATE("Zebibits"), 0x1p70},
+    {wxTRANSLATE("Zetabytes"), 8e21}, {wxTRANSLATE("Zebibytes"), 0x1p73},
+    {wxTRANSLATE("Yottabit"), 1e24},  {wxTRANSLATE("Yobibits"), 0x1p80},
+    {wxTRANSLATE("Yottabyte"), 8e24}, {wxTRANSLATE("Yobibytes"), 0x1p83},
 };
 
 // Per atmosphere (101325 pascals). Millimetres of mercury from the conventional 133.322387415
 // pascals, not the rounded 133.3.
 const Unit PRESSURE[] = {
-    {"Atmospheres", 1},       {"Bars", 1.01325},
-    {"Kilopascals", 101.325}, {"Millimetres of mercury", 759.9999},
-    {"Pascals", 101325},      {"Pounds per square inch", 14.69595},
+    {wxTRANSLATE("Atmospheres"), 1},       {wxTRANSLATE("Bars"), 1.01325},
+    {wxTRANSLATE("Kilopascals"), 101.325}, {wxTRANSLATE("Millimetres of mercury"), 759.9999},
+    {wxTRANSLATE("Pascals"), 101325},      {wxTRANSLATE("Pounds per square inch"), 14.69595},
 };
 
 // Per half turn.
-const Unit ANGLE[] = {{"Degrees", 180}, {"Radians", 3.141592653589793}, {"Gradians", 200}};
+const Unit ANGLE[] = {{wxTRANSLATE("Degrees"), 180},
+                      {wxTRANSLATE("Radians"), 3.141592653589793},
+                      {wxTRANSLATE("Gradians"), 200}};
 
 struct Category {
     const char* name;
@@ -154,12 +180,12 @@ constexpr Category Make(const char* name, const Unit (&units)[N]) {
 }
 
 const Category CATEGORIES[UNIT_CATEGORY_COUNT] = {
-    Make("Volume", VOLUME),      Make("Length", LENGTH),
-    Make("Mass & Weight", MASS), Make("Temperature", TEMPERATURE),
-    Make("Energy", ENERGY),      Make("Area", AREA),
-    Make("Speed", SPEED),        Make("Time", TIME),
-    Make("Power", POWER),        Make("Data", DATA),
-    Make("Pressure", PRESSURE),  Make("Angle", ANGLE),
+    Make(wxTRANSLATE("Volume"), VOLUME),      Make(wxTRANSLATE("Length"), LENGTH),
+    Make(wxTRANSLATE("Mass & Weight"), MASS), Make(wxTRANSLATE("Temperature"), TEMPERATURE),
+    Make(wxTRANSLATE("Energy"), ENERGY),      Make(wxTRANSLATE("Area"), AREA),
+    Make(wxTRANSLATE("Speed"), SPEED),        Make(wxTRANSLATE("Time"), TIME),
+    Make(wxTRANSLATE("Power"), POWER),        Make(wxTRANSLATE("Data"), DATA),
+    Make(wxTRANSLATE("Pressure"), PRESSURE),  Make(wxTRANSLATE("Angle"), ANGLE),
 };
 
 enum Temperature { CELSIUS = 0, FAHRENHEIT = 1, KELVIN = 2 };
