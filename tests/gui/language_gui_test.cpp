@@ -187,6 +187,14 @@ TEST_F(LanguageTest, ScientificTitleMenusAndSavedResult) {
             }
         }
     MaybeScreenshot("language-scientific");
+    // Alt and the Constants title's underlined letter in this language open its menu.
+    const wxString constants = bar->GetMenuLabel(1);
+    PressKey(wxTolower(constants[constants.Find('&') + 1]), wxMOD_ALT);
+    EXPECT_TRUE(WaitFor([] { return PopupsShown() > 0; }, 2000));
+    Pump(300);
+    MaybeScreenshot("language-constants");
+    PressKey(WXK_ESCAPE);
+    EXPECT_TRUE(WaitFor([] { return PopupsShown() == 0; }, 2000));
 
     char pattern[] = "/tmp/numarix-language-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
