@@ -6,7 +6,6 @@ another desktop language (LANGUAGE) the program's catalog beside NUMARIX_PROGRAM
 shown."""
 import gettext
 import os
-import re
 import subprocess
 import sys
 import time
@@ -36,10 +35,9 @@ def find_button(node, name, depth=0):
 
 
 def capture(title, path):
-    # xdotool matches the title's legacy form, in which letters beyond ASCII may be lost.
-    pattern = re.sub(r"[^\x00-\x7f]+", ".+", title)
+    # xdotool cannot read a title with letters beyond Latin-1 (French "Convertisseur d’unités").
     found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                            "^%s$" % pattern], capture_output=True, text=True, timeout=30)
+                            "^%s$" % title], capture_output=True, text=True, timeout=30)
     window = found.stdout.split()[0]
     # Keep the pointer off the window, so no key shows its hover face.
     subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
