@@ -2,6 +2,7 @@
 
 #include <wx/cmdline.h>
 #include <wx/msgout.h>
+#include <wx/translation.h>
 
 #include "build_settings.h"
 
@@ -15,10 +16,12 @@ class CollectedOutput : public wxMessageOutput {
     wxString collected;
 };
 
+// The parser looks up the option texts in the catalogs itself.
 const wxCmdLineEntryDesc OPTIONS[] = {
-    {wxCMD_LINE_SWITCH, "h", "help", "show this help and exit", wxCMD_LINE_VAL_NONE,
+    {wxCMD_LINE_SWITCH, "h", "help", wxTRANSLATE("show this help and exit"), wxCMD_LINE_VAL_NONE,
      wxCMD_LINE_OPTION_HELP},
-    {wxCMD_LINE_SWITCH, nullptr, "version", "show the version and exit", wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_SWITCH, nullptr, "version", wxTRANSLATE("show the version and exit"),
+     wxCMD_LINE_VAL_NONE, 0},
     {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
 };
 
@@ -26,9 +29,10 @@ const wxCmdLineEntryDesc OPTIONS[] = {
 
 int HandleCommandLine(int argc, char** argv, std::string& out, std::string& err) {
     wxCmdLineParser parser(OPTIONS, argc, argv);
-    parser.SetLogo("NUMARIX " NUMARIX_VERSION
-                   ": standard, scientific, programmer, unit converter and arbitrary-precision "
-                   "calculators.\nWithout options it opens the home window.\n");
+    parser.SetLogo(wxString::Format(_("NUMARIX %s: standard, scientific, programmer, unit "
+                                      "converter and arbitrary-precision calculators.\nWithout "
+                                      "options it opens the home window.\n"),
+                                    NUMARIX_VERSION));
     CollectedOutput collector;
     wxMessageOutput* previous = wxMessageOutput::Set(&collector);
     const int parsed = parser.Parse(false);

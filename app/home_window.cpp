@@ -14,6 +14,7 @@
 #include "life_cycle.h"
 #include "platform.h"
 #include "text_fit.h"
+#include "translations.h"
 
 namespace {
 
@@ -31,10 +32,10 @@ struct Link {
 };
 
 const Link LINKS[4] = {
-    {1011, "facebook", wxSize(70, 70), NUMARIX_FACEBOOK_URL, "Facebook page"},
-    {1012, "twitter", wxSize(70, 70), NUMARIX_TWITTER_URL, "Twitter page"},
-    {1013, "google", wxSize(70, 70), NUMARIX_GOOGLE_URL, "Google+ page"},
-    {1014, "donate", wxSize(200, 70), NUMARIX_DONATE_URL, "Donate"},
+    {1011, "facebook", wxSize(70, 70), NUMARIX_FACEBOOK_URL, wxTRANSLATE("Facebook page")},
+    {1012, "twitter", wxSize(70, 70), NUMARIX_TWITTER_URL, wxTRANSLATE("Twitter page")},
+    {1013, "google", wxSize(70, 70), NUMARIX_GOOGLE_URL, wxTRANSLATE("Google+ page")},
+    {1014, "donate", wxSize(200, 70), NUMARIX_DONATE_URL, wxTRANSLATE("Donate")},
 };
 
 const wxSize LAUNCHER_PICTURE(100, 100);
@@ -69,8 +70,8 @@ WinHome::WinHome(const wxString& title)
                                           wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW);
         button->SetMinSize(button->GetBestSize());
         // A picture alone says nothing to a screen reader: the button is named after its window.
-        SetAccessibleName(button, launcher.title);
-        auto* label = new wxStaticText(launcherPanels[i], wxID_ANY, launcher.caption);
+        SetAccessibleName(button, Translated(launcher.title));
+        auto* label = new wxStaticText(launcherPanels[i], wxID_ANY, Translated(launcher.caption));
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(button, 4, wxALIGN_CENTER_HORIZONTAL);
         column->Add(label, 1, wxALIGN_CENTER_HORIZONTAL);
@@ -86,8 +87,8 @@ WinHome::WinHome(const wxString& title)
         // The picture is the whole button: the theme's padding would cut its edges.
         MakeBare(linkButtons[i]);
         linkButtons[i]->SetCursor(wxCursor(wxCURSOR_HAND));
-        SetAccessibleName(linkButtons[i], LINKS[i].name);
-        linkButtons[i]->SetToolTip(LINKS[i].name);
+        SetAccessibleName(linkButtons[i], Translated(LINKS[i].name));
+        linkButtons[i]->SetToolTip(Translated(LINKS[i].name));
     }
 
     auto* linkRow = new wxBoxSizer(wxHORIZONTAL);
@@ -126,7 +127,7 @@ WinHome::WinHome(const wxString& title)
 void WinHome::OnLaunch(wxCommandEvent& event) {
     Hide();
     for (const Launcher& launcher : LAUNCHERS)
-        if (launcher.id == event.GetId()) launcher.create(launcher.title)->Show();
+        if (launcher.id == event.GetId()) launcher.create(Translated(launcher.title))->Show();
 }
 
 void WinHome::OnLink(wxCommandEvent& event) {

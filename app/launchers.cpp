@@ -1,5 +1,7 @@
 #include "launchers.h"
 
+#include <wx/translation.h>
+
 #include "ap_calc.h"
 #include "base_calc.h"
 #include "converter_calc.h"
@@ -7,9 +9,12 @@
 #include "standard_calc.h"
 
 const Launcher LAUNCHERS[5] = {
-    {1000, "StanCalc", "Standard", "Standard Calculator", CreateStandard},
-    {1001, "SciCalc", "Scientific", "Scientific Calculator", CreateScientific},
-    {1002, "ConvertorCalc", "Convertor", "Convertor Calculator", CreateConvertor},
-    {1003, "BascCalc", "Programmer", "Programmer Calculator", CreateProgrammer},
-    {1004, "ApCalc", "Precise", "AP Calculator", CreatePrecise},
+    {1000, "StanCalc", wxTRANSLATE("Standard"), wxTRANSLATE("Standard Calculator"), CreateStandard},
+    {1001, "SciCalc", wxTRANSLATE("Scientific"), wxTRANSLATE("Scientific Calculator"),
+     CreateScientific},
+    {1002, "ConvertorCalc", wxTRANSLATE("Convertor"), wxTRANSLATE("Convertor Calculator"),
+     CreateConvertor},
+    {1003, "BascCalc", wxTRANSLATE("Programmer"), wxTRANSLATE("Programmer Calculator"),
+     CreateProgrammer},
+    {1004, "ApCalc", wxTRANSLATE("Precise"), wxTRANSLATE("AP Calculator"), CreatePrecise},
 };

@@ -7,6 +7,7 @@
 struct Launcher {
     int id;
     const char* imageName;  // picture Resources/src/<imageName>.svg, else Resources/<imageName>.png
+    // English, marked for the catalogs; the home window shows them translated.
     const char* caption;
     const char* title;
     // Creates the calculator's frame, not shown; it destroys itself when closed.

@@ -6,11 +6,11 @@
 #include "command_line.h"
 #include "home_window.h"
 #include "life_cycle.h"
+#include "translations.h"
 
 class MyApp : public wxApp {
   public:
     bool OnInit() override {
-        RecordExeDir();
         (new WinHome("NUMARIX"))->Show();
         return true;
     }
@@ -18,8 +18,11 @@ class MyApp : public wxApp {
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
-// --help and --version are answered before the toolkit starts, so they work without a display.
+// --help and --version are answered before the toolkit starts, so they work without a display;
+// --help already speaks the desktop's language.
 int main(int argc, char** argv) {
+    RecordExeDir();
+    UseDesktopLanguage(ExeDir);
     std::string out, err;
     const int status = HandleCommandLine(argc, argv, out, err);
     if (status >= 0) {

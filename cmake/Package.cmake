@@ -16,6 +16,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${NUMARIX_WEB_SITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The toolkit's own texts (the About box's buttons, the command line's usage) in the desktop's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS wx3.2-i18n)
 # CPack puts the summary above this text and indents its lines.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "NUMARIX is a suite of five calculators started from one home window: a
 standard calculator, a scientific calculator, a programmer calculator on

@@ -6,13 +6,14 @@
 #include <wx/iconbndl.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
 #include "build_settings.h"
 #include "life_cycle.h"
 #include "platform.h"
 
 wxString AboutDescription() {
-    return wxString("\nEmail: ") + NUMARIX_EMAIL_1 + ",\n" + NUMARIX_EMAIL_2 + "\n";
+    return "\n" + wxString::Format(_("Email: %s,\n%s"), NUMARIX_EMAIL_1, NUMARIX_EMAIL_2) + "\n";
 }
 
 void ShowAboutBox(wxWindow* parent) {

@@ -16,6 +16,7 @@
 #include "menu_keys.h"
 #include "text_fit.h"
 #include "theme_gui.h"
+#include "translations.h"
 
 namespace {
 
@@ -115,8 +116,8 @@ void CalcFrame::AddCalcLines(wxSizer* column, LinesStyle lines) {
         display->SetFont(font);
         PaintField(display, ThemePalette().text);
         if (lines.typingLimit > 0) LimitTyping(display, lines.typingLimit);
-        SetAccessibleName(expressionLine, "Expression");
-        SetAccessibleName(display, "Display");
+        SetAccessibleName(expressionLine, _("Expression"));
+        SetAccessibleName(display, _("Display"));
         takePastes(display);
         if (column) {
             column->Add(expressionLine, 1, wxEXPAND | wxALL, 1);
@@ -138,8 +139,8 @@ void CalcFrame::AddCalcLines(wxSizer* column, LinesStyle lines) {
         wxFont(DISPLAY_POINTS, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
     if (lines.typingLimit > 0) LimitTyping(display, lines.typingLimit);
     PaintFlat(display, ThemePalette().text);
-    SetAccessibleName(expressionLine, "Expression");
-    SetAccessibleName(display, "Display");
+    SetAccessibleName(expressionLine, _("Expression"));
+    SetAccessibleName(display, _("Display"));
     takePastes(display);
     KeepFitted(expressionLine, EXPRESSION_POINTS);
     KeepFitted(display, DISPLAY_POINTS);
@@ -169,17 +170,16 @@ void CalcFrame::AddCalcMenuBar(bool preciseItems) {
     for (wxMenu*& menu : menus) menu = new wxMenu;
     for (const CalcMenuItem& item : CALC_MENU_ITEMS)
         if (preciseItems || item.owner == MenuOwner::Both)
-            MenuTitled(menus, item.menu)->Append(item.id, wxString::FromUTF8(item.text));
+            MenuTitled(menus, item.menu)->Append(item.id, Translated(item.text));
     for (const ConstantItem& constant : CONSTANTS)
-        MenuTitled(menus, "&Constants")->Append(constant.id, wxString::FromUTF8(constant.text));
+        MenuTitled(menus, "&Constants")->Append(constant.id, Translated(constant.text));
     for (const char* group : UNIT_GROUPS) {
         auto* submenu = new wxMenu;
         for (const UnitItem& unit : UNITS)
-            if (wxString(unit.group) == group)
-                submenu->Append(unit.id, wxString::FromUTF8(unit.text));
-        MenuTitled(menus, "&Units")->AppendSubMenu(submenu, group);
+            if (wxString(unit.group) == group) submenu->Append(unit.id, Translated(unit.text));
+        MenuTitled(menus, "&Units")->AppendSubMenu(submenu, Translated(group));
     }
-    for (size_t i = 0; i < 5; ++i) bar->Append(menus[i], CALC_MENU_TITLES[i]);
+    for (size_t i = 0; i < 5; ++i) bar->Append(menus[i], Translated(CALC_MENU_TITLES[i]));
     SetMenuBar(bar);
     Bind(wxEVT_MENU, &CalcFrame::OnMenu, this, CALC_FIRST_MENU_ID, CALC_LAST_MENU_ID);
 }

@@ -2,6 +2,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/sizer.h>
+#include <wx/translation.h>
 
 #include "display_io.h"
 #include "history_text.h"
@@ -10,7 +11,7 @@
 namespace {
 
 wxString AskWithDialog(wxWindow* parent) {
-    wxFileDialog dialog(parent, "Save As", "", "", "Numarix (*.txt)|*.txt",
+    wxFileDialog dialog(parent, _("Save As"), "", "", _("Numarix (*.txt)") + "|*.txt",
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
@@ -27,14 +28,14 @@ void SetSavePathPrompt(SavePathPrompt prompt) { Prompt() = prompt ? prompt : Ask
 wxString AskSavePath(wxWindow* parent) { return Prompt()(parent); }
 
 ApHistory::ApHistory(const wxString& text, bool fromApCalc)
-    : wxFrame(nullptr, wxID_ANY, "Ap Calc History", wxDefaultPosition, wxSize(440, 370),
+    : wxFrame(nullptr, wxID_ANY, _("Ap Calc History"), wxDefaultPosition, wxSize(440, 370),
               wxDEFAULT_FRAME_STYLE) {
     SetFrameIcon(this, fromApCalc ? 5 : 2);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { SaveHistory(this); }, 2000);
     historyView = new wxTextCtrl(this, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
                                  wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH);
-    saveButton = new wxButton(this, 2000, "Save History");
+    saveButton = new wxButton(this, 2000, _("Save History"));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(historyView, 5, wxEXPAND | wxALL, 5);
     column->AddSpacer(5);

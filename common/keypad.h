@@ -3,6 +3,7 @@
 #pragma once
 
 #include <wx/string.h>
+#include <wx/translation.h>
 
 struct Rgb {
     unsigned char red, green, blue;
@@ -34,8 +35,10 @@ struct KeySpec {
     const char* caption;  // UTF-8, padded exactly as written on the key
     int row;              // grid position, counted as the window lays it out
     int column;
-    Rgb colour;        // text colour
-    const char* name;  // what the key does, in words: its accessible name and tooltip
+    Rgb colour;  // text colour
+    // What the key does, in words: its accessible name and tooltip. Marked with wxTRANSLATE and
+    // translated where the window shows it.
+    const char* name;
 };
 
 // The caption with its padding removed, as replay tokens name a key.

@@ -8,6 +8,7 @@
 
 #include "accessible.h"
 #include "theme_gui.h"
+#include "translations.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ Keypad BuildKeypad(wxWindow* parent, const KeySpec* keys, size_t count, const wx
         button->SetForegroundColour(colour);
         button->SetBackgroundColour(ToColour(ThemePalette().keyFace));
         DropCaptionShadow(button);
-        const wxString name = wxString::FromUTF8(key.name);
+        const wxString name = Translated(key.name);
         SetAccessibleName(button, name);
         if (!name.empty()) button->SetToolTip(name);
         button->SetClientObject(new KeyCaptionColour(colour));

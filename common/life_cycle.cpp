@@ -3,18 +3,13 @@
 #include <wx/iconbndl.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/stdpaths.h>
 
 #include "platform.h"
 
 wxString ExeDir;
 bool HomeShown = false;
 
-void RecordExeDir() {
-    const wxString path = wxStandardPaths::Get().GetExecutablePath();
-    const size_t separator = path.find_last_of("/\\");
-    ExeDir = separator == wxString::npos ? wxString() : path.Left(separator);
-}
+void RecordExeDir() { ExeDir = ExecutableDirectory(); }
 
 wxString ResourceFile(const wxString& relative) {
     const wxString path = ResourcePath(ExeDir, relative);

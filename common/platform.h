@@ -16,6 +16,10 @@ double CLocaleStrtod(const std::string& text);
 // Milliseconds on a monotonic clock, for timing one operation.
 uint64_t NowMs();
 
+// Directory of the running executable, without a trailing separator; read from the system, so it
+// is known before the toolkit starts.
+wxString ExecutableDirectory();
+
 // A resource path as the program writes it ("\Resources\icons\x.ico") joined to a directory with
 // this platform's separator.
 wxString JoinPath(const wxString& directory, const wxString& relative);
@@ -25,3 +29,9 @@ wxString JoinPath(const wxString& directory, const wxString& relative);
 // finds it in ../share/numarix. The first of the two that holds the file wins; when neither does,
 // the path beside the executable comes back, so the caller's load fails as for any missing file.
 wxString ResourcePath(const wxString& exeDir, const wxString& relative);
+
+// Full path of the message catalog of `domain` in `language` ("de") for the executable in exeDir,
+// by the same rule: locale/LANGUAGE/LC_MESSAGES/DOMAIN.mo beside the executable, else in the
+// installed prefix's share/locale, where every desktop program keeps its catalogs. Empty when
+// neither holds it.
+wxString CatalogPath(const wxString& exeDir, const wxString& language, const wxString& domain);

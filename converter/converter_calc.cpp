@@ -4,11 +4,13 @@
 #include <wx/menu.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "accessible.h"
 #include "display_io.h"
 #include "text_fit.h"
 #include "theme_gui.h"
+#include "translations.h"
 
 namespace {
 
@@ -29,6 +31,19 @@ wxChoice* MakeList(wxWindow* parent, int id) {
     return list;
 }
 
+// The three lists as wide as the longest name any of them holds, so that a name shows whole in any
+// language; never narrower than designed. All three alike, one under the other.
+void WidenLists(std::initializer_list<wxChoice*> lists) {
+    int text = 0;
+    for (wxChoice* list : lists)
+        for (unsigned i = 0; i < list->GetCount(); ++i)
+            text = std::max(text, list->GetTextExtent(list->GetString(i)).x);
+    for (wxChoice* list : lists) {
+        const int width = std::max(LIST_SIZE.x, list->GetSizeFromTextSize(text).x);
+        list->SetMinSize(wxSize(width, list->GetMinSize().y));
+    }
+}
+
 wxNumText* MakeField(wxWindow* parent, int id) {
     auto* field = new wxNumText(parent, id, "0", wxDefaultPosition, FIELD_SIZE,
                                 wxTE_RICH | wxTE_LEFT | wxBORDER_NONE);
@@ -42,9 +57,10 @@ wxNumText* MakeField(wxWindow* parent, int id) {
     return field;
 }
 
+// The model's English names as the lists show them, in the desktop's language.
 wxArrayString Strings(const std::vector<wxString>& texts) {
     wxArrayString strings;
-    for (const wxString& text : texts) strings.Add(text);
+    for (const wxString& text : texts) strings.Add(wxGetTranslation(text));
     return strings;
 }
 
@@ -54,16 +70,17 @@ ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3, model_
     SetMenuBar(new wxMenuBar);
 
     categoryList = MakeList(this, CONVERTOR_CATEGORY_LIST);
-    for (int c = 0; c < UNIT_CATEGORY_COUNT; ++c) categoryList->Append(CategoryName(c));
+    for (int c = 0; c < UNIT_CATEGORY_COUNT; ++c)
+        categoryList->Append(wxGetTranslation(CategoryName(c)));
     upperField = MakeField(this, CONVERTOR_UPPER_FIELD);
-    SetAccessibleName(upperField, "Upper value");
-    SetAccessibleName(categoryList, "Category");
+    SetAccessibleName(upperField, _("Upper value"));
+    SetAccessibleName(categoryList, _("Category"));
     upperUnitList = MakeList(this, CONVERTOR_UPPER_UNIT_LIST);
     lowerField = MakeField(this, CONVERTOR_LOWER_FIELD);
     lowerUnitList = MakeList(this, CONVERTOR_LOWER_UNIT_LIST);
-    SetAccessibleName(upperUnitList, "Upper unit");
-    SetAccessibleName(lowerField, "Lower value");
-    SetAccessibleName(lowerUnitList, "Lower unit");
+    SetAccessibleName(upperUnitList, _("Upper unit"));
+    SetAccessibleName(lowerField, _("Lower value"));
+    SetAccessibleName(lowerUnitList, _("Lower unit"));
     KeepFitted(upperField, FIELD_POINTS);
     KeepFitted(lowerField, FIELD_POINTS);
 
@@ -99,6 +116,9 @@ void ConvertorCalc::ShowModelTexts() {
         upperUnitList->Set(names);
         lowerUnitList->Set(names);
         shownCategory_ = model_.Category();
+        WidenLists({categoryList, upperUnitList, lowerUnitList});
+        SetMinClientSize(LeastClientSize());
+        Layout();
     }
     categoryList->SetSelection(model_.Category());
     upperUnitList->SetSelection(model_.UpperUnit());

@@ -1,5 +1,7 @@
 #include "unit_catalogue.h"
 
+#include <wx/translation.h>
+
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -42,144 +44,159 @@ constexpr long double PI = 3.141592653589793238462643383279502884L;
 
 // Cubic metres.
 const Unit VOLUME[] = {
-    {"Millilitres", 1e-6L},  // the litre is a cubic decimetre (12th CGPM, 1964)
-    {"Cubic Centimetres", 1e-6L},
-    {"Litres", 1e-3L},
-    {"Cubic Metres", 1},
-    {"Teaspoons(US)", US_FLUID_OUNCE / 6},  // customary teaspoon, 4.92892159375 ml
-    {"Tablespoons(US)", US_FLUID_OUNCE / 2},
-    {"Fluid Ounces(US)", US_FLUID_OUNCE},  // 1/128 US gallon, 29.5735295625 ml
-    {"Cups(US)", 8 * US_FLUID_OUNCE},      // customary cup, 236.5882365 ml
-    {"Pints(US)", US_GALLON / 8},          // liquid pint
-    {"Quarts(US)", US_GALLON / 4},         // liquid quart
-    {"Gallons(US)", US_GALLON},
-    {"Cubic Inches", Cube(INCH)},
-    {"Cubic Feet", Cube(FOOT)},
-    {"Cubic Yards", Cube(YARD)},
-    {"Teaspoons(UK)", UK_FLUID_OUNCE * 5 / 24},   // a third of the tablespoon, 5.919388020833 ml
-    {"Tablespoons(UK)", UK_FLUID_OUNCE * 5 / 8},  // 17.7581640625 ml
-    {"Fluid Ounces(UK)", UK_FLUID_OUNCE},         // 28.4130625 ml
-    {"Pints(UK)", UK_GALLON / 8},
-    {"Quarts(UK)", UK_GALLON / 4},
-    {"Gallons(UK)", UK_GALLON},
+    {wxTRANSLATE("Millilitres"), 1e-6L},  // the litre is a cubic decimetre (12th CGPM, 1964)
+    {wxTRANSLATE("Cubic Centimetres"), 1e-6L},
+    {wxTRANSLATE("Litres"), 1e-3L},
+    {wxTRANSLATE("Cubic Metres"), 1},
+    {wxTRANSLATE("Teaspoons(US)"), US_FLUID_OUNCE / 6},  // customary teaspoon, 4.92892159375 ml
+    {wxTRANSLATE("Tablespoons(US)"), US_FLUID_OUNCE / 2},
+    {wxTRANSLATE("Fluid Ounces(US)"), US_FLUID_OUNCE},  // 1/128 US gallon, 29.5735295625 ml
+    {wxTRANSLATE("Cups(US)"), 8 * US_FLUID_OUNCE},      // customary cup, 236.5882365 ml
+    {wxTRANSLATE("Pints(US)"), US_GALLON / 8},          // liquid pint
+    {wxTRANSLATE("Quarts(US)"), US_GALLON / 4},         // liquid quart
+    {wxTRANSLATE("Gallons(US)"), US_GALLON},
+    {wxTRANSLATE("Cubic Inches"), Cube(INCH)},
+    {wxTRANSLATE("Cubic Feet"), Cube(FOOT)},
+    {wxTRANSLATE("Cubic Yards"), Cube(YARD)},
+    {wxTRANSLATE("Teaspoons(UK)"),
+     UK_FLUID_OUNCE * 5 / 24},  // a third of the tablespoon, 5.919388020833 ml
+    {wxTRANSLATE("Tablespoons(UK)"), UK_FLUID_OUNCE * 5 / 8},  // 17.7581640625 ml
+    {wxTRANSLATE("Fluid Ounces(UK)"), UK_FLUID_OUNCE},         // 28.4130625 ml
+    {wxTRANSLATE("Pints(UK)"), UK_GALLON / 8},
+    {wxTRANSLATE("Quarts(UK)"), UK_GALLON / 4},
+    {wxTRANSLATE("Gallons(UK)"), UK_GALLON},
 };
 
 // Metres.
 const Unit LENGTH[] = {
-    {"Nano-Meters", 1e-9L},
-    {"Microns", 1e-6L},
-    {"Milli-Meters", 1e-3L},
-    {"Centi-Meters", 1e-2L},
-    {"Meters", 1},
-    {"Kilo-Meters", 1000},
-    {"Inches", INCH},
-    {"Feet", FOOT},
-    {"Yards", YARD},
-    {"Miles", MILE},
-    {"Nautical Miles", 1852},  // international nautical mile (1929)
+    {wxTRANSLATE("Nano-Meters"), 1e-9L},
+    {wxTRANSLATE("Microns"), 1e-6L},
+    {wxTRANSLATE("Milli-Meters"), 1e-3L},
+    {wxTRANSLATE("Centi-Meters"), 1e-2L},
+    {wxTRANSLATE("Meters"), 1},
+    {wxTRANSLATE("Kilo-Meters"), 1000},
+    {wxTRANSLATE("Inches"), INCH},
+    {wxTRANSLATE("Feet"), FOOT},
+    {wxTRANSLATE("Yards"), YARD},
+    {wxTRANSLATE("Miles"), MILE},
+    {wxTRANSLATE("Nautical Miles"), 1852},  // international nautical mile (1929)
 };
 
 // Kilograms.
 const Unit MASS[] = {
-    {"Carats", 2e-4L},  // metric carat, 200 mg (4th CGPM, 1907)
-    {"Mill-Grams", 1e-6L},
-    {"Centi-Grams", 1e-5L},
-    {"Deci-Grams", 1e-4L},
-    {"Grams", 1e-3L},
-    {"Deca-grams", 1e-2L},
-    {"Hecto-Grams", 0.1L},
-    {"Kilo-Grams", 1},
-    {"Metric Tonnes", 1000},
-    {"Ounces", POUND / 16},  // avoirdupois ounce
-    {"Pounds", POUND},
-    {"Stone", 14 * POUND},
-    {"Short Tons(US)", 2000 * POUND},
-    {"Long Tons(UK)", 2240 * POUND},  // 1016.0469088 kg
+    {wxTRANSLATE("Carats"), 2e-4L},  // metric carat, 200 mg (4th CGPM, 1907)
+    {wxTRANSLATE("Mill-Grams"), 1e-6L},
+    {wxTRANSLATE("Centi-Grams"), 1e-5L},
+    {wxTRANSLATE("Deci-Grams"), 1e-4L},
+    {wxTRANSLATE("Grams"), 1e-3L},
+    {wxTRANSLATE("Deca-grams"), 1e-2L},
+    {wxTRANSLATE("Hecto-Grams"), 0.1L},
+    {wxTRANSLATE("Kilo-Grams"), 1},
+    {wxTRANSLATE("Metric Tonnes"), 1000},
+    {wxTRANSLATE("Ounces"), POUND / 16},  // avoirdupois ounce
+    {wxTRANSLATE("Pounds"), POUND},
+    {wxTRANSLATE("Stone"), 14 * POUND},
+    {wxTRANSLATE("Short Tons(US)"), 2000 * POUND},
+    {wxTRANSLATE("Long Tons(UK)"), 2240 * POUND},  // 1016.0469088 kg
 };
 
 // Converted by formulas, not sizes.
-const Unit TEMPERATURE[] = {{"Celsius", 0}, {"Fahrenheit", 0}, {"Kelvin", 0}};
+const Unit TEMPERATURE[] = {
+    {wxTRANSLATE("Celsius"), 0}, {wxTRANSLATE("Fahrenheit"), 0}, {wxTRANSLATE("Kelvin"), 0}};
 
 // Joules.
 const Unit ENERGY[] = {
-    {"Electron Volts", 1.602176634e-19L},  // e x 1 V, the elementary charge fixed by the SI (2019)
-    {"Joules", 1},
-    {"Kilo-Joules", 1000},
-    {"Thermal Calories", 4.184L},  // thermochemical calorie, 4.184 J exactly
-    {"Food Calories", 4184},       // the kilocalorie of nutrition labels, 1000 thermochemical
-    {"Foot-Pounds", FOOT_POUND},
-    {"British Thermal Units", BTU},
+    {wxTRANSLATE("Electron Volts"),
+     1.602176634e-19L},  // e x 1 V, the elementary charge fixed by the SI (2019)
+    {wxTRANSLATE("Joules"), 1},
+    {wxTRANSLATE("Kilo-Joules"), 1000},
+    {wxTRANSLATE("Thermal Calories"), 4.184L},  // thermochemical calorie, 4.184 J exactly
+    {wxTRANSLATE("Food Calories"),
+     4184},  // the kilocalorie of nutrition labels, 1000 thermochemical
+    {wxTRANSLATE("Foot-Pounds"), FOOT_POUND},
+    {wxTRANSLATE("British Thermal Units"), BTU},
 };
 
 // Square metres.
 const Unit AREA[] = {
-    {"Square Millimetres", 1e-6L},
-    {"Square Centimetres", 1e-4L},
-    {"Square Metres", 1},
-    {"Hectares", 1e4L},
-    {"Square Kilometres", 1e6L},
-    {"Square Inches", Square(INCH)},
-    {"Square Feet", Square(FOOT)},
-    {"Square Yards", Square(YARD)},
-    {"Acres", 43560 * Square(FOOT)},  // 4046.8564224 m^2, on the international foot
-    {"Square Miles", Square(MILE)},
+    {wxTRANSLATE("Square Millimetres"), 1e-6L},
+    {wxTRANSLATE("Square Centimetres"), 1e-4L},
+    {wxTRANSLATE("Square Metres"), 1},
+    {wxTRANSLATE("Hectares"), 1e4L},
+    {wxTRANSLATE("Square Kilometres"), 1e6L},
+    {wxTRANSLATE("Square Inches"), Square(INCH)},
+    {wxTRANSLATE("Square Feet"), Square(FOOT)},
+    {wxTRANSLATE("Square Yards"), Square(YARD)},
+    {wxTRANSLATE("Acres"), 43560 * Square(FOOT)},  // 4046.8564224 m^2, on the international foot
+    {wxTRANSLATE("Square Miles"), Square(MILE)},
 };
 
 // Metres per second. Mach 1 is this converter's convention, 340.3 m/s, the speed of sound in
 // the standard atmosphere at sea level rounded to four digits.
 const Unit SPEED[] = {
-    {"Centimetres per second", 1e-2L},
-    {"Metres per second", 1},
-    {"Kilometres per hour", 1000 / 3600.0L},
-    {"Feet per second", FOOT},
-    {"Miles per hour", MILE / 3600},  // 0.44704 m/s
-    {"Knots", 1852 / 3600.0L},        // a nautical mile per hour
-    {"Mach", 340.3L},
+    {wxTRANSLATE("Centimetres per second"), 1e-2L},
+    {wxTRANSLATE("Metres per second"), 1},
+    {wxTRANSLATE("Kilometres per hour"), 1000 / 3600.0L},
+    {wxTRANSLATE("Feet per second"), FOOT},
+    {wxTRANSLATE("Miles per hour"), MILE / 3600},  // 0.44704 m/s
+    {wxTRANSLATE("Knots"), 1852 / 3600.0L},        // a nautical mile per hour
+    {wxTRANSLATE("Mach"), 340.3L},
 };
 
 // Seconds. The year is the Julian year of 365.25 days (IAU), the one of the light-year.
 const Unit TIME[] = {
-    {"Microseconds", 1e-6L}, {"Milliseconds", 1e-3L},
-    {"Seconds", 1},          {"Minutes", 60},
-    {"Hours", 3600},         {"Days", 86400},
-    {"Weeks", 7 * 86400},    {"Years", 365.25L * 86400},
+    {wxTRANSLATE("Microseconds"), 1e-6L}, {wxTRANSLATE("Milliseconds"), 1e-3L},
+    {wxTRANSLATE("Seconds"), 1},          {wxTRANSLATE("Minutes"), 60},
+    {wxTRANSLATE("Hours"), 3600},         {wxTRANSLATE("Days"), 86400},
+    {wxTRANSLATE("Weeks"), 7 * 86400},    {wxTRANSLATE("Years"), 365.25L * 86400},
 };
 
 // Watts.
 const Unit POWER[] = {
-    {"Watts", 1},
-    {"Kilowatts", 1000},
-    {"Horsepower(US)", 550 * FOOT_POUND},  // mechanical horsepower, 745.69987158227022 W
-    {"Foot-pounds/minute", FOOT_POUND / 60},
-    {"BTUs/minute", BTU / 60},
+    {wxTRANSLATE("Watts"), 1},
+    {wxTRANSLATE("Kilowatts"), 1000},
+    {wxTRANSLATE("Horsepower(US)"),
+     550 * FOOT_POUND},  // mechanical horsepower, 745.69987158227022 W
+    {wxTRANSLATE("Foot-pounds/minute"), FOOT_POUND / 60},
+    {wxTRANSLATE("BTUs/minute"), BTU / 60},
 };
 
 // Bits; decimal prefixes (SI) and binary prefixes (IEC 80000-13).
 const Unit DATA[] = {
-    {"Bits", 1},          {"Bytes", 8},           {"Kilobits", 1e3L},  {"Kibibits", 0x1p10L},
-    {"Kilobytes", 8e3L},  {"Kibibytes", 0x1p13L}, {"Megabits", 1e6L},  {"Mebibits", 0x1p20L},
-    {"Megabytes", 8e6L},  {"Mebibytes", 0x1p23L}, {"Gigabits", 1e9L},  {"Gibibits", 0x1p30L},
-    {"Gigabytes", 8e9L},  {"Gibibytes", 0x1p33L}, {"Terabits", 1e12L}, {"Tebibits", 0x1p40L},
-    {"Terabytes", 8e12L}, {"Tebibytes", 0x1p43L}, {"Petabits", 1e15L}, {"Pebibits", 0x1p50L},
-    {"Petabytes", 8e15L}, {"Pebibytes", 0x1p53L}, {"Exabits", 1e18L},  {"Exbibits", 0x1p60L},
-    {"Exabytes", 8e18L},  {"Exbibytes", 0x1p63L}, {"Zetabits", 1e21L}, {"Zebibits", 0x1p70L},
-    {"Zetabytes", 8e21L}, {"Zebibytes", 0x1p73L}, {"Yottabit", 1e24L}, {"Yobibits", 0x1p80L},
-    {"Yottabyte", 8e24L}, {"Yobibytes", 0x1p83L},
+    {wxTRANSLATE("Bits"), 1},          {wxTRANSLATE("Bytes"), 8},
+    {wxTRANSLATE("Kilobits"), 1e3L},   {wxTRANSLATE("Kibibits"), 0x1p10L},
+    {wxTRANSLATE("Kilobytes"), 8e3L},  {wxTRANSLATE("Kibibytes"), 0x1p13L},
+    {wxTRANSLATE("Megabits"), 1e6L},   {wxTRANSLATE("Mebibits"), 0x1p20L},
+    {wxTRANSLATE("Megabytes"), 8e6L},  {wxTRANSLATE("Mebibytes"), 0x1p23L},
+    {wxTRANSLATE("Gigabits"), 1e9L},   {wxTRANSLATE("Gibibits"), 0x1p30L},
+    {wxTRANSLATE("Gigabytes"), 8e9L},  {wxTRANSLATE("Gibibytes"), 0x1p33L},
+    {wxTRANSLATE("Terabits"), 1e12L},  {wxTRANSLATE("Tebibits"), 0x1p40L},
+    {wxTRANSLATE("Terabytes"), 8e12L}, {wxTRANSLATE("Tebibytes"), 0x1p43L},
+    {wxTRANSLATE("Petabits"), 1e15L},  {wxTRANSLATE("Pebibits"), 0x1p50L},
+    {wxTRANSLATE("Petabytes"), 8e15L}, {wxTRANSLATE("Pebibytes"), 0x1p53L},
+    {wxTRANSLATE("Exabits"), 1e18L},   {wxTRANSLATE("Exbibits"), 0x1p60L},
+    {wxTRANSLATE("Exabytes"), 8e18L},  {wxTRANSLATE("Exbibytes"), 0x1p63L},
+    {wxTRANSLATE("Zetabits"), 1e21L},  {wxTRANSLATE("Zebibits"), 0x1p70L},
+    {wxTRANSLATE("Zetabytes"), 8e21L}, {wxTRANSLATE("Zebibytes"), 0x1p73L},
+    {wxTRANSLATE("Yottabit"), 1e24L},  {wxTRANSLATE("Yobibits"), 0x1p80L},
+    {wxTRANSLATE("Yottabyte"), 8e24L}, {wxTRANSLATE("Yobibytes"), 0x1p83L},
 };
 
 // Pascals.
 const Unit PRESSURE[] = {
-    {"Atmospheres", 101325},  // standard atmosphere (10th CGPM, 1954)
-    {"Bars", 1e5L},
-    {"Kilopascals", 1000},
+    {wxTRANSLATE("Atmospheres"), 101325},  // standard atmosphere (10th CGPM, 1954)
+    {wxTRANSLATE("Bars"), 1e5L},
+    {wxTRANSLATE("Kilopascals"), 1000},
     // Conventional millimetre of mercury: 13.5951 g/cm^3 x 1 mm x g, 133.322387415 Pa.
-    {"Millimetres of mercury", 13.5951L * STANDARD_GRAVITY},
-    {"Pascals", 1},
-    {"Pounds per square inch", POUND_FORCE / Square(INCH)},
+    {wxTRANSLATE("Millimetres of mercury"), 13.5951L * STANDARD_GRAVITY},
+    {wxTRANSLATE("Pascals"), 1},
+    {wxTRANSLATE("Pounds per square inch"), POUND_FORCE / Square(INCH)},
 };
 
 // Radians.
-const Unit ANGLE[] = {{"Degrees", PI / 180}, {"Radians", 1}, {"Gradians", PI / 200}};
+const Unit ANGLE[] = {{wxTRANSLATE("Degrees"), PI / 180},
+                      {wxTRANSLATE("Radians"), 1},
+                      {wxTRANSLATE("Gradians"), PI / 200}};
 
 struct Category {
     const char* name;
@@ -193,12 +210,12 @@ constexpr Category Make(const char* name, const Unit (&units)[N]) {
 }
 
 const Category CATEGORIES[UNIT_CATEGORY_COUNT] = {
-    Make("Volume", VOLUME),      Make("Length", LENGTH),
-    Make("Mass & Weight", MASS), Make("Temperature", TEMPERATURE),
-    Make("Energy", ENERGY),      Make("Area", AREA),
-    Make("Speed", SPEED),        Make("Time", TIME),
-    Make("Power", POWER),        Make("Data", DATA),
-    Make("Pressure", PRESSURE),  Make("Angle", ANGLE),
+    Make(wxTRANSLATE("Volume"), VOLUME),      Make(wxTRANSLATE("Length"), LENGTH),
+    Make(wxTRANSLATE("Mass & Weight"), MASS), Make(wxTRANSLATE("Temperature"), TEMPERATURE),
+    Make(wxTRANSLATE("Energy"), ENERGY),      Make(wxTRANSLATE("Area"), AREA),
+    Make(wxTRANSLATE("Speed"), SPEED),        Make(wxTRANSLATE("Time"), TIME),
+    Make(wxTRANSLATE("Power"), POWER),        Make(wxTRANSLATE("Data"), DATA),
+    Make(wxTRANSLATE("Pressure"), PRESSURE),  Make(wxTRANSLATE("Angle"), ANGLE),
 };
 
 enum Temperature { CELSIUS = 0, FAHRENHEIT = 1, KELVIN = 2 };

@@ -12,6 +12,7 @@
 #include "platform.h"
 #include "text_fit.h"
 #include "theme_gui.h"
+#include "translations.h"
 
 namespace {
 
@@ -62,15 +63,15 @@ ApCalc::~ApCalc() {
 void ApCalc::BuildControls() {
     // Numbers of any length: the display takes whatever is typed or pasted.
     AddCalcLines(nullptr, {0, true});
-    auto* precisionLabel = new wxStaticText(this, wxID_ANY, "Precision: ");
+    auto* precisionLabel = new wxStaticText(this, wxID_ANY, _("Precision: "));
     precisionLabel->SetFont(TextFont());
     timeLabel = new wxStaticText(this, wxID_ANY, "0 msec", wxDefaultPosition, wxDefaultSize,
                                  wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     timeLabel->SetFont(TextFont());
     // Room for the longest time a command may show, so the unit never drops off.
     timeLabel->SetMinSize(timeLabel->GetTextExtent(LONGEST_TIME));
-    bitsField = MakePrecisionField("350", AP_BITS_FIELD_LENGTH, "Working precision in bits");
-    digitsField = MakePrecisionField("100", AP_DIGITS_FIELD_LENGTH, "Digits shown in results");
+    bitsField = MakePrecisionField("350", AP_BITS_FIELD_LENGTH, _("Working precision in bits"));
+    digitsField = MakePrecisionField("100", AP_DIGITS_FIELD_LENGTH, _("Digits shown in results"));
     PaintField(bitsField, ThemePalette().text);
     PaintField(digitsField, ThemePalette().text);
     bitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(bitsField); });
@@ -111,7 +112,7 @@ void ApCalc::BuildControls() {
     AddKeypad(right, 12, 1, wxFONTWEIGHT_NORMAL);
 
     // Created after the keypad, so it comes last when tabbing; it only appears while busy.
-    cancelButton = new wxButton(this, wxID_ANY, "Cancel");
+    cancelButton = new wxButton(this, wxID_ANY, _("Cancel"));
     cancelButton->SetFont(TextFont());
     cancelButton->Hide();
     cancelButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CancelCommand(); });

@@ -10,14 +10,14 @@ using A = KeyAction;
 
 // Rows 2 and 3 of the keypad, after the clearing and memory keys.
 const FunctionKey BIG_INTEGER_KEYS[] = {
-    {"  lsh  ", KeyColour::Bits, "shift left", A::ShiftLeft},
-    {"  rsh  ", KeyColour::Bits, "shift right", A::ShiftRight},
-    {"  rol  ", KeyColour::Bits, "rotate left", A::RotateLeft},
-    {"  ror  ", KeyColour::Bits, "rotate right", A::RotateRight},
-    {"  AND  ", KeyColour::Bits, "bitwise and", A::And},
-    {"   OR  ", KeyColour::Bits, "bitwise or", A::Or},
-    {"  NOT  ", KeyColour::Bits, "bitwise not", A::Not},
-    {"  XOR  ", KeyColour::Bits, "bitwise exclusive or", A::Xor},
+    {"  lsh  ", KeyColour::Bits, wxTRANSLATE("shift left"), A::ShiftLeft},
+    {"  rsh  ", KeyColour::Bits, wxTRANSLATE("shift right"), A::ShiftRight},
+    {"  rol  ", KeyColour::Bits, wxTRANSLATE("rotate left"), A::RotateLeft},
+    {"  ror  ", KeyColour::Bits, wxTRANSLATE("rotate right"), A::RotateRight},
+    {"  AND  ", KeyColour::Bits, wxTRANSLATE("bitwise and"), A::And},
+    {"   OR  ", KeyColour::Bits, wxTRANSLATE("bitwise or"), A::Or},
+    {"  NOT  ", KeyColour::Bits, wxTRANSLATE("bitwise not"), A::Not},
+    {"  XOR  ", KeyColour::Bits, wxTRANSLATE("bitwise exclusive or"), A::Xor},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "display_io.h"
 #include "programmer_keys.h"
 #include "text_fit.h"
+#include "translations.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ BaseCalc::BaseCalc(const wxString& title) : CalcFrame(title, 4, model_) {
 
     const wxString choices[NUMBER_BASE_COUNT] = {BASE_NAMES[0], BASE_NAMES[1], BASE_NAMES[2],
                                                  BASE_NAMES[3]};
-    baseSelector = new wxRadioBox(this, PROGRAMMER_BASE_ID, "BASE", wxDefaultPosition,
+    baseSelector = new wxRadioBox(this, PROGRAMMER_BASE_ID, _("BASE"), wxDefaultPosition,
                                   wxDefaultSize, NUMBER_BASE_COUNT, choices, 1, wxRA_SPECIFY_COLS);
     baseSelector->SetSelection(model_.Base());
     Bind(wxEVT_RADIOBOX, &BaseCalc::OnBaseSelected, this, PROGRAMMER_BASE_ID);
@@ -39,7 +40,7 @@ BaseCalc::BaseCalc(const wxString& title) : CalcFrame(title, 4, model_) {
     labelColumn_ = new wxBoxSizer(wxVERTICAL);
     for (int i = 0; i < NUMBER_BASE_COUNT; ++i) {
         radixLabels[i] = new wxStaticText(this, wxID_ANY, "0");
-        SetAccessibleName(radixLabels[i], choices[i] + " value");
+        SetAccessibleName(radixLabels[i], wxString::Format(_("%s value"), choices[i]));
         labelGaps_[i] = labelColumn_->AddSpacer(0);
         labelColumn_->Add(radixLabels[i]);
     }

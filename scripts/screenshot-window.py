@@ -1,7 +1,11 @@
 #!/usr/bin/python3
 """screenshot-window.py FILE [TITLE]: with numarix just started on this display and session bus,
 captures the home window (no TITLE) or opens the calculator titled TITLE through its launcher, as a
-screen reader would press it, and captures that window into FILE."""
+screen reader would press it, and captures that window into FILE. TITLE is the English title; in
+another desktop language (LANGUAGE) the program's catalog beside NUMARIX_PROGRAM gives the one
+shown."""
+import gettext
+import os
 import subprocess
 import sys
 import time
@@ -31,6 +35,7 @@ def find_button(node, name, depth=0):
 
 
 def capture(title, path):
+    # xdotool cannot read a title with letters beyond Latin-1 (French "Convertisseur d’unités").
     found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
                             "^%s$" % title], capture_output=True, text=True, timeout=30)
     window = found.stdout.split()[0]
@@ -40,13 +45,25 @@ def capture(title, path):
     subprocess.run(["import", "-window", window, path], check=True)
 
 
+def translated(title):
+    program = os.environ.get("NUMARIX_PROGRAM")
+    if not program:
+        return title
+    bindir = os.path.dirname(os.path.realpath(program))
+    for localedir in (os.path.join(bindir, "locale"), os.path.join(bindir, "..", "share", "locale")):
+        catalog = gettext.translation("numarix", localedir, fallback=True)
+        if type(catalog) is not gettext.NullTranslations:
+            return catalog.gettext(title)
+    return title
+
+
 def main():
     path = sys.argv[1]
     app = application()
     if len(sys.argv) < 3:
         capture("NUMARIX", path)
         return
-    title = sys.argv[2]
+    title = translated(sys.argv[2])
     button = find_button(app, title)
     if button is None:
         sys.exit("screenshot-window: no launcher named %r" % title)

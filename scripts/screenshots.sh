@@ -6,7 +6,8 @@
 #   scripts/screenshots.sh DIR SUFFIX [VAR=VALUE...]
 #                                               DIR/NAME-SUFFIX.png with the environment given, for
 #                                               example shots 1.5x GDK_DPI_SCALE=1.5, or shots dark
-#                                               GTK_THEME=Adwaita:dark
+#                                               GTK_THEME=Adwaita:dark, or shots de LANGUAGE=de
+#                                               LANG=de_DE.UTF-8 in German
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program="${NUMARIX_PROGRAM:-$PWD/build/bin/numarix}"
@@ -25,7 +26,8 @@ for shot in "${shots[@]}"; do
     dbus-run-session -- xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
         env "${@:4}" "$1" >/dev/null 2>&1 & program=$!
         status=0
-        /usr/bin/python3 scripts/screenshot-window.py "$2" ${3:+"$3"} || status=$?
+        env "${@:4}" NUMARIX_PROGRAM="$1" /usr/bin/python3 scripts/screenshot-window.py "$2" ${3:+"$3"} ||
+            status=$?
         kill $program; wait $program 2>/dev/null || true
         exit $status' screenshot "$program" "$file" "$title" "$@" 2>&1 |
         { grep -v -i 'dbus\|spi' >&2 || true; }

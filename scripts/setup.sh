@@ -15,6 +15,7 @@ packages=(
   xvfb xauth xdotool imagemagick locales coreutils
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev ccache
+  gettext wx3.2-i18n
 )
 case "${1:-}" in
   "") ;;

@@ -118,11 +118,14 @@ void MeasureField(FitRecord& record, wxTextCtrl* field) {
                Spare(area, text));
 }
 
+// Any of a list's names may be the one it shows: each fits.
 void MeasureList(FitRecord& record, wxChoice* list) {
-    const wxString shown = list->GetStringSelection();
-    const std::string name = "list \"" + shown.utf8_string() + "\"";
-    // The text with the list's padding (4 px above and below) and its arrow beside it.
-    record.Add(name, Spare(list->GetSize(), ExtentOf(list, shown) + wxSize(40, 8)));
+    for (unsigned i = 0; i < list->GetCount(); ++i) {
+        const wxString name = list->GetString(i);
+        // The text with the list's padding (4 px above and below) and its arrow beside it.
+        record.Add("list \"" + name.utf8_string() + "\"",
+                   Spare(list->GetSize(), ExtentOf(list, name) + wxSize(40, 8)));
+    }
 }
 
 void MeasureRadioBox(FitRecord& record, wxRadioBox* box) {
