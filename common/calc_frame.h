@@ -71,6 +71,9 @@ class CalcFrame : public wxFrame {
     virtual void RunEvent(const CalcEvent& event);
     // Hands what someone typed into the entry field to the model.
     void TakeTypedText();
+    // Judges an edit someone made in `field` by the model's rule and shows the outcome: the edit,
+    // the model's own text for it, or the old text with the bell.
+    virtual void JudgeEdit(wxTextCtrl* field);
     // The model's texts, key states and bells into the controls; the focus back to the frame.
     void ShowModel();
     // Rings the bells the model asked for since the last time.

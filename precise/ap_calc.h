@@ -44,6 +44,8 @@ class ApCalc : public CalcFrame {
     // ask for three times the keypad's width.
     wxSize LeastClientSize() const override;
     void RunEvent(const CalcEvent& event) override;
+    // The model is the worker's while a command runs; the display takes no edits then.
+    void JudgeEdit(wxTextCtrl* field) override;
     bool PreviewKey(wxKeyEvent& event) override;
     void Closing() override;
 
@@ -54,7 +56,6 @@ class ApCalc : public CalcFrame {
     void CancelCommand();
     void ShowBusy(bool busy);
     void OnBusyTick(wxTimerEvent& event);
-    void OnFieldKey(wxNumText* field, wxKeyEvent& event);
     void OnFieldText(wxNumText* field);
     void Refuse();
 

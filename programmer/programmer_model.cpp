@@ -116,6 +116,10 @@ void ProgrammerModel::TakePaste(const wxString& entry) {
     if (value.FromText(entry, base_)) ShowLabels(value);
 }
 
+bool ProgrammerModel::EntryStartsAfresh() const {
+    return !ErrorShown() && (newEntry_ || display_ == "0");
+}
+
 bool ProgrammerModel::ReadsAsNumber(const wxString& text) const {
     wxString digits = text;
     if (base_ == BIN) digits.Replace(" ", "");
