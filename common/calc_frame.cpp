@@ -232,7 +232,7 @@ void CalcFrame::TakeTypedText() {
 }
 
 void CalcFrame::JudgeEdit(wxTextCtrl* field) {
-    if (field != EntryField() || !field->IsEditable()) return;
+    if (ModelBusy() || field != EntryField() || !field->IsEditable()) return;
     const wxString edited = field->GetValue();
     if (edited == calcModel_.EntryText()) return;
     calcModel_.Run(CalcEvent::Edit(edited));
@@ -351,13 +351,16 @@ bool CalcFrame::ClipboardKey(const wxKeyEvent& event) {
     const bool paste = (control && code == 'V') || (shift && code == WXK_INSERT);
     auto* field = dynamic_cast<wxTextCtrl*>(FindFocus());
     if (copy) {
-        TakeTypedText();
         // A selection in a text field is copied as selected; otherwise the whole entry, as it
-        // pastes back.
+        // pastes back. While a command runs the entry is the one shown.
         if (field && field->CanCopy())
             field->Copy();
-        else
+        else if (ModelBusy())
+            PutOnClipboard(EntryField()->GetValue());
+        else {
+            TakeTypedText();
             PutOnClipboard(calcModel_.CopyText());
+        }
         return true;
     }
     if (paste) {

@@ -166,10 +166,6 @@ void ApCalc::RunEvent(const CalcEvent& event) {
         ShowBusy(true);
 }
 
-void ApCalc::JudgeEdit(wxTextCtrl* field) {
-    if (!running_ && !closing_) CalcFrame::JudgeEdit(field);
-}
-
 void ApCalc::OnCommandDone() {
     // A command finished while the GUI thread waited for it was shown then already.
     if (running_ && !closing_ && worker_.Idle()) FinishCommand();

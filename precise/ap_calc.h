@@ -44,8 +44,7 @@ class ApCalc : public CalcFrame {
     // ask for three times the keypad's width.
     wxSize LeastClientSize() const override;
     void RunEvent(const CalcEvent& event) override;
-    // The model is the worker's while a command runs; the display takes no edits then.
-    void JudgeEdit(wxTextCtrl* field) override;
+    bool ModelBusy() const override { return running_ || closing_; }
     bool PreviewKey(wxKeyEvent& event) override;
     void Closing() override;
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -235,15 +236,23 @@ TEST_P(InputPaths, ReachTheCalculatorsRule) {
     const int bells = ShownBells(calc);
     Drive(c.path, calc, field, c.text);
     const std::string shown = field->GetValue().utf8_string();
+    const int rung = ShownBells(calc) - bells;
     EXPECT_EQ(shown, c.shown ? c.shown : before.utf8_string());
-    EXPECT_EQ(ShownBells(calc), bells + c.bells);
-    if (!c.window->computes) return;
-    // The model holds what the field shows, copies it, and computes with it.
-    EXPECT_EQ(Shown(calc, "display"), shown);
-    PressKey('C', wxMOD_CONTROL);
-    EXPECT_EQ(Clipboard().utf8_string(), shown);
-    Press(calc, {"×", "2", "="});
-    EXPECT_EQ(calc->display->GetValue().utf8_string(), c.doubled);
+    EXPECT_EQ(rung, c.bells);
+    std::string copied = "-", doubled = "-";
+    if (c.window->computes) {
+        // The model holds what the field shows, copies it, and computes with it.
+        EXPECT_EQ(Shown(calc, "display"), shown);
+        PressKey('C', wxMOD_CONTROL);
+        copied = Clipboard().utf8_string();
+        EXPECT_EQ(copied, shown);
+        Press(calc, {"×", "2", "="});
+        doubled = calc->display->GetValue().utf8_string();
+        EXPECT_EQ(doubled, c.doubled);
+    }
+    // One row of the table of input paths, for reading.
+    std::cout << "| " << c.name << " | " << c.text << " | " << shown << " | " << copied << " | "
+              << doubled << " | " << rung << " |\n";
 }
 
 const char* const EMOJI = "\xF0\x9F\x98\x80";  // 😀
