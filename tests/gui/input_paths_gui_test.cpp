@@ -306,10 +306,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // GTK's context menu of a text field offers an emoji chooser; a calculator's fields do not.
 TEST(InputPathMenus, OfferNoEmoji) {
+    int shot = 0;
     for (const Window* window : {&STANDARD, &PRECISE, &PRECISE_BITS}) {
         CalcFrame* calc = window->open();
         OpenContextMenu(window->field(calc));
         const std::vector<std::string> items = PopupItems();
+        MaybeScreenshot("context-menu-" + std::to_string(++shot));
         EXPECT_NE(std::find(items.begin(), items.end(), "_Paste"), items.end());
         EXPECT_EQ(std::find(items.begin(), items.end(), "Insert _Emoji"), items.end());
         PressKey(WXK_ESCAPE);
