@@ -97,10 +97,14 @@ CalcFrame::CalcFrame(const wxString& title, int iconKind, CalcModel& calcModel, 
 CalcReport CalcFrame::Report() const { return calcModel_.Report(); }
 
 void CalcFrame::AddCalcLines(wxSizer* column, LinesStyle lines) {
-    // Pasting from the field's own context menu follows the model's rule as Ctrl+V does.
+    // Every way into the display reaches the model: pasting from the field's own context menu
+    // and a middle-click follow its paste rule as Ctrl+V does; typing, deleting, drops and input
+    // methods its rule for edits.
     auto takePastes = [this](wxTextCtrl* field) {
         field->Bind(wxEVT_TEXT_PASTE,
                     [this](wxClipboardTextEvent&) { PasteText(ClipboardText()); });
+        field->Bind(wxEVT_MIDDLE_DOWN, [this](wxMouseEvent&) { PasteText(PrimarySelection()); });
+        WatchEdits(field, [this, field] { JudgeEdit(field); });
     };
     if (lines.multiLine) {
         // Long numbers wrap at any digit: GTK's default wrapping, by words then characters, takes
@@ -225,7 +229,22 @@ void CalcFrame::TakeTypedText() {
     const wxTextCtrl* field = EntryField();
     if (!field || !field->IsEditable()) return;
     const wxString typed = NumberText(field);
-    if (typed != calcModel_.EntryText()) calcModel_.Run(CalcEvent::Type(typed));
+    if (typed != calcModel_.EntryText()) calcModel_.Run(CalcEvent::Edit(typed));
+}
+
+void CalcFrame::JudgeEdit(wxTextCtrl* field) {
+    if (ModelBusy() || field != EntryField() || !field->IsEditable()) return;
+    const wxString edited = NumberText(field);
+    if (edited == calcModel_.EntryText()) return;
+    calcModel_.Run(CalcEvent::Edit(edited));
+    // The focus stays in the field for the next character.
+    ShowModelTexts();
+    FitTexts();
+    EnableKeys(buttons, calcModel_.DisabledIds());
+    RingModelBells();
+    // The model's own text in place of the edit (the old one, or a digit in place of "0") puts the
+    // caret after it, where the next typed digit belongs.
+    if (NumberText(field) != edited) field->SetInsertionPointEnd();
 }
 
 void CalcFrame::ShowModel() {
@@ -334,11 +353,15 @@ bool CalcFrame::ClipboardKey(const wxKeyEvent& event) {
     auto* field = dynamic_cast<wxTextCtrl*>(FindFocus());
     if (copy) {
         // A selection in a text field is copied as selected; otherwise the whole entry, as it
-        // pastes back.
+        // pastes back. While a command runs the entry is the one shown.
         if (field && field->CanCopy())
             field->Copy();
-        else
+        else if (ModelBusy())
+            PutOnClipboard(EntryField()->GetValue());
+        else {
+            TakeTypedText();
             PutOnClipboard(calcModel_.CopyText());
+        }
         return true;
     }
     if (paste) {

@@ -71,6 +71,12 @@ class CalcFrame : public wxFrame {
     virtual void RunEvent(const CalcEvent& event);
     // Hands what someone typed into the entry field to the model.
     void TakeTypedText();
+    // Judges an edit someone made in `field` by the model's rule and shows the outcome: the edit,
+    // the model's own text for it, or the old text with the bell.
+    void JudgeEdit(wxTextCtrl* field);
+    // True while the model is another thread's (a command runs on a worker): the window reads and
+    // hands it nothing then.
+    virtual bool ModelBusy() const { return false; }
     // The model's texts, key states and bells into the controls; the focus back to the frame.
     void ShowModel();
     // Rings the bells the model asked for since the last time.

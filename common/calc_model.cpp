@@ -26,6 +26,13 @@ CalcEvent CalcEvent::Type(const wxString& text) {
     return event;
 }
 
+CalcEvent CalcEvent::Edit(const wxString& text) {
+    CalcEvent event;
+    event.kind = Kind::Edit;
+    event.text = text;
+    return event;
+}
+
 CalcEvent CalcEvent::Paste(const wxString& text, long from, long to) {
     CalcEvent event;
     event.kind = Kind::Paste;
@@ -117,6 +124,9 @@ bool CalcModel::Run(const CalcEvent& event, const CancelToken&) {
         case CalcEvent::Kind::Paste:
             Paste(event);
             return true;
+        case CalcEvent::Kind::Edit:
+            Edit(event.text);
+            return true;
         case CalcEvent::Kind::Option:
             return Option(event.name, event.text);
     }
@@ -133,6 +143,32 @@ void CalcModel::Paste(const CalcEvent& event) {
     if (event.from >= 0 && event.to > event.from && event.to <= length)
         result = entry.Left(event.from) + pasted + entry.Mid(event.to);
     if (!ReadsAsNumber(pasted) || !ReadsAsNumber(result)) return Bell();
+    TakePaste(result);
+}
+
+// Whatever way the text came into the field (keys, a drop, an input method, a middle-click), the
+// entry it makes must read as a number the calculator could have shown, or it is refused whole.
+// Characters only added to a display that a digit key would start afresh replace it, as the key
+// does: "0" with 5 and 7 typed into it is 57, wherever the caret stood.
+void CalcModel::Edit(const wxString& text) {
+    const wxString entry = EntryText();
+    if (text == entry) return;
+    size_t same = 0;
+    while (same < entry.length() && same < text.length() && entry[same] == text[same]) ++same;
+    size_t sameEnd = 0;
+    while (sameEnd < entry.length() - same && sameEnd < text.length() - same &&
+           entry[entry.length() - 1 - sameEnd] == text[text.length() - 1 - sameEnd])
+        ++sameEnd;
+    const bool onlyAdded = same + sameEnd == entry.length();
+    wxString result = text;
+    if (onlyAdded && EntryStartsAfresh()) {
+        // A point or sign typed to the display's "0" stays with it: "0." and "-0".
+        const wxString added = text.Mid(same, text.length() - same - sameEnd);
+        if (ReadsAsNumber(added) || !ReadsAsNumber(text)) result = added;
+    }
+    // Everything deleted leaves the number every calculator starts with.
+    if (result.empty()) result = "0";
+    if (!ReadsAsNumber(result)) return Bell();
     TakePaste(result);
 }
 

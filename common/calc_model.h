@@ -16,7 +16,8 @@ struct CalcEvent {
     enum class Kind {
         Press,   // a click on a button, or a menu command, by window id
         Key,     // a key press, by wxWidgets key code
-        Type,    // the entry field's text as someone typed it there
+        Type,    // the entry field's text, set as it is (states for tests and replays)
+        Edit,    // the entry field's text after someone edited it there, judged as the keys are
         Paste,   // clipboard text for the entry field
         Option,  // a calculator's own control: a base, a list choice, a precision field
     };
@@ -31,6 +32,7 @@ struct CalcEvent {
     static CalcEvent Press(int id);
     static CalcEvent Key(int code);
     static CalcEvent Type(const wxString& text);
+    static CalcEvent Edit(const wxString& text);
     static CalcEvent Paste(const wxString& text, long from = 0, long to = -1);
     static CalcEvent Option(const wxString& name, const wxString& value);
 };
@@ -104,12 +106,16 @@ class CalcModel {
     // than it could show one. A paste is taken only if both what is pasted and the entry it makes
     // pass this.
     virtual bool ReadsAsNumber(const wxString& text) const = 0;
-    // The entry after an accepted paste; by default it stands as if typed.
+    // The entry after an accepted paste or edit; by default it stands as if typed.
     virtual void TakePaste(const wxString& entry) { Type(entry); }
+    // Whether a digit key would start a new number now rather than extend the entry: text typed
+    // into the field then replaces the entry, as the key would.
+    virtual bool EntryStartsAfresh() const { return EntryText() == "0"; }
     void Bell() { ++bells_; }
 
   private:
     void Paste(const CalcEvent& event);
+    void Edit(const wxString& text);
 
     int bells_ = 0;
 };

@@ -37,6 +37,11 @@ bool DecimalEntry::RunEntryKey(KeyAction key) {
     return false;
 }
 
+bool DecimalEntry::DigitStartsAfresh() const {
+    return !IsBlocked() &&
+           (entry_.newEntry || entry_.display == "0" || rules_.digitStartsAfresh(entry_.display));
+}
+
 bool DecimalEntry::IsBlocked() const { return ::IsBlocked(entry_.display); }
 
 bool DecimalEntry::KeyEnabled(KeyAction key) const {

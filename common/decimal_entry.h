@@ -64,6 +64,8 @@ class DecimalEntry {
     bool RunEntryKey(KeyAction key);
 
     bool IsBlocked() const;
+    // Whether the next digit key starts a new number instead of extending the display.
+    bool DigitStartsAfresh() const;
     const EntryState& Entry() const { return entry_; }
 
     // MC and MR act only while something is stored; a click on them otherwise does nothing.

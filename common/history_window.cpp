@@ -1,6 +1,8 @@
 #include "history_window.h"
 
 #include <wx/filedlg.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/translation.h>
 
@@ -21,7 +23,33 @@ SavePathPrompt& Prompt() {
     return prompt;
 }
 
+// A failed save is the one failure told in a dialog, as every desktop application tells it: the
+// person believes the file saved otherwise.
+void ShowSaveFailure(wxWindow* parent, const wxString& path, const wxString& reason) {
+    wxMessageDialog dialog(parent, wxString::Format(_("The file \"%s\" could not be saved."), path),
+                           _("Save As"), wxOK | wxICON_ERROR);
+    dialog.SetExtendedMessage(reason);
+    dialog.ShowModal();
+}
+
+SaveFailureNotice& Notice() {
+    static SaveFailureNotice notice = ShowSaveFailure;
+    return notice;
+}
+
+// Writes `text` to the file the person chooses over `parent`, and tells them when it fails.
+void SaveTo(wxWindow* parent, const wxString& text) {
+    const wxString path = AskSavePath(parent);
+    if (path.empty()) return;
+    wxString reason;
+    if (!WriteTextFile(path, text, &reason)) Notice()(parent, path, reason);
+}
+
 }  // namespace
+
+void SetSaveFailureNotice(SaveFailureNotice notice) {
+    Notice() = notice ? notice : ShowSaveFailure;
+}
 
 void SetSavePathPrompt(SavePathPrompt prompt) { Prompt() = prompt ? prompt : AskWithDialog; }
 
@@ -45,13 +73,8 @@ ApHistory::ApHistory(const wxString& text, bool fromApCalc)
     Centre(wxBOTH);
 }
 
-void SaveHistory(ApHistory* window) {
-    const wxString path = AskSavePath(window);
-    if (!path.empty()) WriteTextFile(path, window->historyView->GetValue());
-}
+void SaveHistory(ApHistory* window) { SaveTo(window, window->historyView->GetValue()); }
 
 void SaveResult(wxWindow* parent, const wxTextCtrl* expressionLine, const wxTextCtrl* display) {
-    const wxString path = AskSavePath(parent);
-    if (!path.empty())
-        WriteTextFile(path, ResultText(NumberText(expressionLine), NumberText(display)));
+    SaveTo(parent, ResultText(NumberText(expressionLine), NumberText(display)));
 }

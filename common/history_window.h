@@ -21,5 +21,10 @@ using SavePathPrompt = std::function<wxString(wxWindow* parent)>;
 void SetSavePathPrompt(SavePathPrompt prompt);
 wxString AskSavePath(wxWindow* parent);
 
+// Tells the person that a save failed: which file and the system's reason. Tests replace it.
+using SaveFailureNotice =
+    std::function<void(wxWindow* parent, const wxString& path, const wxString& reason)>;
+void SetSaveFailureNotice(SaveFailureNotice notice);
+
 void SaveHistory(ApHistory* window);
 void SaveResult(wxWindow* parent, const wxTextCtrl* expressionLine, const wxTextCtrl* display);

@@ -1,8 +1,11 @@
-// The display control of every calculator: typing accepts digits only; program code and the
-// clipboard are not filtered.
+// The display control of every calculator, and of the converter's and precision fields. What
+// enters it is the calculator's to judge: it filters nothing itself, and GTK's offer to insert an
+// emoji is taken away from it.
 #pragma once
 
 #include <wx/textctrl.h>
+
+#include <functional>
 
 class wxNumText : public wxTextCtrl {
   public:
@@ -10,3 +13,12 @@ class wxNumText : public wxTextCtrl {
               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
               long style = 0, const wxString& name = wxTextCtrlNameStr);
 };
+
+// Calls `edited` once after each whole edit a person makes in `field`: typing or deleting, a cut,
+// a drop, an input method's commit. A replacement (a selection typed or dropped over) comes as one
+// edit, never as its deletion alone. Text the program writes with ChangeValue is no edit.
+void WatchEdits(wxTextCtrl* field, std::function<void()> edited);
+
+// The primary selection of the desktop (the text last selected anywhere), what a middle-click
+// pastes; empty when there is none.
+wxString PrimarySelection();

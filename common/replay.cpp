@@ -26,6 +26,7 @@ std::optional<CalcEvent> ReplayEvent(const CalcModel& model, const std::string& 
     }
     if (token.StartsWith("type:")) return CalcEvent::Type(token.Mid(5));
     if (token.StartsWith("paste:")) return CalcEvent::Paste(token.Mid(6));
+    if (token.StartsWith("edit:")) return CalcEvent::Edit(token.Mid(5));
     std::optional<CalcEvent> press;
     for (const KeySpec& key : model.Keys()) {
         if (TrimmedCaption(key.caption) != token || token.empty()) continue;

@@ -100,6 +100,13 @@ ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3, model_
     // Mouse events do not travel up to the frame, so each field gets its own handler.
     upperField->Bind(wxEVT_LEFT_DOWN, &ConvertorCalc::OnUpperFieldClick, this);
     lowerField->Bind(wxEVT_LEFT_DOWN, &ConvertorCalc::OnLowerFieldClick, this);
+    // A middle-click pastes the desktop's primary selection into the field clicked, by the same
+    // rule as the clipboard; GTK would refuse it outright, the fields taking no typing.
+    for (wxNumText* field : {upperField, lowerField})
+        field->Bind(wxEVT_MIDDLE_DOWN, [this, field](wxMouseEvent&) {
+            RunEvent(CalcEvent::Option("click", field == upperField ? "upper" : "lower"));
+            PasteText(PrimarySelection());
+        });
 
     // A frame with focusable children hands its focus on to one of them, and GTK would then give
     // that child the keys. Only the fields take the focus, for selecting their text, and they

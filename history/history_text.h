@@ -11,5 +11,9 @@ wxString HistoryEntry(const wxString& expression, const wxString& value);
 wxString ResultText(const wxString& expression, const wxString& display);
 
 // Replaces the file at `path` with `text` in UTF-8, without a byte-order mark and with the line
-// feeds as they are. A path that cannot be written is left as it was; returns false then.
-bool WriteTextFile(const wxString& path, const wxString& text);
+// feeds as they are. The text goes to a new file beside it first, which is synced and then renamed
+// over it, so the file holds either its old content or the whole new one, never a part. A file
+// that is replaced keeps its permissions; a new one gets those the umask leaves. On failure the
+// old file is left exactly as it was, no temporary file remains, `reason` (when given) receives
+// the system's words for what went wrong, and the answer is false.
+bool WriteTextFile(const wxString& path, const wxString& text, wxString* reason = nullptr);

@@ -76,8 +76,6 @@ void ApCalc::BuildControls() {
     PaintField(digitsField, ThemePalette().text);
     bitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(bitsField); });
     digitsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFieldText(digitsField); });
-    for (wxNumText* field : {bitsField, digitsField})
-        field->Bind(wxEVT_KEY_DOWN, [this, field](wxKeyEvent& event) { OnFieldKey(field, event); });
     for (wxTextCtrl* field : {static_cast<wxTextCtrl*>(display), expressionLine}) {
         field->Bind(wxEVT_TEXT_COPY,
                     [this, field](wxClipboardTextEvent&) { CopyNumber(field, false); });
@@ -285,33 +283,10 @@ void ApCalc::OnBusyTick(wxTimerEvent&) {
 
 // ---------------------------------------------------------------- precision fields
 
-// A typed character that would make the field's text no precision is refused before the field
-// sees it: left to GTK, it would first delete the selection it was typed over.
-void ApCalc::OnFieldKey(wxNumText* field, wxKeyEvent& event) {
-    const wxChar typed = event.GetUnicodeKey();
-    if (running_ || closing_ || typed < ' ' || typed == WXK_DELETE || event.HasAnyModifiers()) {
-        event.Skip();
-        return;
-    }
-    long from = 0, to = 0;
-    field->GetSelection(&from, &to);
-    const wxString value = field->GetValue();
-    const wxString text = value.Left(from) + wxString(typed) + value.Mid(to);
-    const char* name = field == bitsField ? "bits" : "digits";
-    const int bells = model_.Bells();
-    model_.Run(CalcEvent::Option(name, text));
-    if (model_.Bells() == bells) {
-        // Taken: the field shows it as typed, and its change event hands it over again.
-        event.Skip();
-        return;
-    }
-    ShowText(bitsField, model_.Bits());
-    ShowText(digitsField, model_.Digits());
-    RingModelBells();
-}
-
 // Precision texts are judged as they are typed, on this thread: the worker is idle, and the
-// field's text may not wait for it.
+// field's text may not wait for it. Whatever brought the text (a key, a drop, a middle-click, an
+// input method's commit), GTK reports a replacement of the selection as one change, so a refused
+// text goes back whole.
 void ApCalc::OnFieldText(wxNumText* field) {
     if (running_ || closing_) return;
     const bool bits = field == bitsField;

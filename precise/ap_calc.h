@@ -44,6 +44,7 @@ class ApCalc : public CalcFrame {
     // ask for three times the keypad's width.
     wxSize LeastClientSize() const override;
     void RunEvent(const CalcEvent& event) override;
+    bool ModelBusy() const override { return running_ || closing_; }
     bool PreviewKey(wxKeyEvent& event) override;
     void Closing() override;
 
@@ -59,7 +60,6 @@ class ApCalc : public CalcFrame {
     void CancelCommand();
     void ShowBusy(bool busy);
     void OnBusyTick(wxTimerEvent& event);
-    void OnFieldKey(wxNumText* field, wxKeyEvent& event);
     void OnFieldText(wxNumText* field);
     void Refuse();
 

@@ -115,6 +115,8 @@ bool ApModel::Key(int code) {
 
 void ApModel::Type(const wxString& text) { engine_->TypeDisplay(text); }
 
+bool ApModel::EntryStartsAfresh() const { return engine_->DigitStartsAfresh(); }
+
 bool ApModel::Option(const wxString& name, const wxString& value) {
     if (name == "bits") {
         TypeBits(value);

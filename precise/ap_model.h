@@ -54,6 +54,7 @@ class ApModel : public CalcModel {
     CalcRequest TakeRequest() override;
     wxString HistoryText() const override { return History(); }
     wxString EntryText() const override { return Display(); }
+    bool EntryStartsAfresh() const override;
 
     // Text typed or pasted into the bits or the digits field. Only whole numbers (digits, or
     // nothing) within the field's length are taken; anything else is refused with the bell and

@@ -118,6 +118,10 @@ void ProgrammerModel::TakePaste(const wxString& entry) {
     ShowLabels(value);
 }
 
+bool ProgrammerModel::EntryStartsAfresh() const {
+    return !ErrorShown() && (newEntry_ || display_ == "0");
+}
+
 bool ProgrammerModel::ReadsAsNumber(const wxString& text) const {
     wxString digits = text;
     if (base_ == BIN) digits.Replace(" ", "");

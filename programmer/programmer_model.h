@@ -66,6 +66,7 @@ class ProgrammerModel : public CalcModel {
     // A number of the current base that the display could show: its digits (grouped or not in
     // binary), a sign, within 64 bits.
     bool ReadsAsNumber(const wxString& text) const override;
+    bool EntryStartsAfresh() const override;
     // A pasted number is shown in the current base's own writing, and in all four bases beside
     // it; it is the entry, also right after an operator.
     void TakePaste(const wxString& entry) override;

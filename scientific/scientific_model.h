@@ -27,6 +27,7 @@ class ScientificModel : public CalcModel, public DoubleEntry {
     std::vector<KeySpec> Keys() const override;
     CalcReport Report() const override;
     wxString EntryText() const override { return entry_.display; }
+    bool EntryStartsAfresh() const override { return DigitStartsAfresh(); }
     wxString HistoryText() const override { return historyText_; }
 
     // Operations of the menus (scientific_tools.cpp). Each menu command leaves `newEntry` false.

@@ -26,6 +26,7 @@ class StandardModel : public CalcModel, public DoubleEntry {
     std::vector<KeySpec> Keys() const override;
     CalcReport Report() const override;
     wxString EntryText() const override { return entry_.display; }
+    bool EntryStartsAfresh() const override { return DigitStartsAfresh(); }
 
     const wxString& Display() const { return entry_.display; }
     const wxString& Expression() const { return entry_.expression; }

@@ -17,6 +17,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "about_box.h"
 #include "harness.h"
@@ -190,6 +191,7 @@ class HistoryWindowTest : public testing::Test {
     }
     void TearDown() override {
         SetSavePathPrompt(nullptr);
+        SetSaveFailureNotice(nullptr);
         std::system(("rm -rf '" + dir + "'").c_str());
     }
     std::string dir;
@@ -218,13 +220,68 @@ TEST_F(HistoryWindowTest, ShowsItsTextAndSavesItWithTheButton) {
               "2 + 3 = \n5\n\n\xE2\x88\x9A"
               "16 = \n4\n\n");
 
-    // Cancelled, or a folder that cannot be written: nothing happens.
+    // Cancelled: nothing happens, and nothing is told.
+    int notices = 0;
+    SetSaveFailureNotice([&](wxWindow*, const wxString&, const wxString&) { ++notices; });
     SetSavePathPrompt([](wxWindow*) { return wxString(); });
     ClickOn(window->saveButton);
-    SetSavePathPrompt([this](wxWindow*) { return wxString(dir); });
-    ClickOn(window->saveButton);
+    EXPECT_EQ(notices, 0);
     EXPECT_EQ(window->historyView->GetValue(), text);
     EXPECT_TRUE(window->IsShown());
+    window->Destroy();
+    Pump(50);
+}
+
+// A save that fails keeps the old file and tells the person which file and why, over the window
+// that saved.
+TEST_F(HistoryWindowTest, AFailedSaveKeepsTheFileAndSaysWhy) {
+    auto* window = new ApHistory("2 + 3 = \n5\n\n", true);
+    ShowAndSettle(window);
+    const std::string kept = dir + "/kept.txt";
+    std::ofstream(kept) << "old";
+    struct Told {
+        wxWindow* parent;
+        wxString path, reason;
+    };
+    std::vector<Told> told;
+    SetSaveFailureNotice([&](wxWindow* parent, const wxString& path, const wxString& reason) {
+        told.push_back({parent, path, reason});
+    });
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {dir, "Is a directory"},
+        {dir + "/missing/history.txt", "No such file or directory"},
+        {kept + "/history.txt", "Not a directory"},
+    };
+    for (const auto& failure : cases) {
+        told.clear();
+        SetSavePathPrompt([&](wxWindow*) { return wxString(failure.path); });
+        ClickOn(window->saveButton);
+        ASSERT_EQ(told.size(), 1u) << failure.path;
+        EXPECT_EQ(told[0].parent, window);
+        EXPECT_EQ(told[0].path, failure.path);
+        EXPECT_EQ(told[0].reason, failure.reason);
+    }
+    EXPECT_EQ(ReadBytes(kept), "old");
+
+    // The notice as the person sees it: an error dialog over the window, closed with Return.
+    SetSaveFailureNotice(nullptr);
+    SetSavePathPrompt([this](wxWindow*) { return wxString(dir); });
+    bool shown = false;
+    wxTimer closer;
+    closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!WindowWithTitleShown("Save As")) return;
+        shown = true;
+        closer.Stop();
+        MaybeScreenshot("save-failed");
+        PressKey(WXK_RETURN);
+    });
+    closer.Start(100);
+    ClickOn(window->saveButton);  // returns once the dialog is closed
+    closer.Stop();
+    EXPECT_TRUE(shown);
     window->Destroy();
     Pump(50);
 }

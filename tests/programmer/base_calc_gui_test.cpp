@@ -178,16 +178,18 @@ TEST_F(BaseCalcTest, TextTypedIntoTheDisplayIsReadInTheBase) {
     ASSERT_EQ(wxWindow::FindFocus(), calc->display);
     PressKey(WXK_END);
     PressKey(WXK_BACK);
-    TypeText("2");  // a decimal digit the field lets through
-    EXPECT_EQ(calc->display->GetValue(), "2");
-    ClickOn(Key(1293));  // NOT
-    EXPECT_EQ(calc->display->GetValue(), ERROR_INVALID_INPUT);
+    TypeText("2");  // no binary digit: refused as typed, with the bell
+    EXPECT_EQ(calc->display->GetValue(), "0");
     EXPECT_EQ(calc->Model().Bells(), 1);
+    TypeText("101");
+    EXPECT_EQ(calc->display->GetValue(), "101");
+    ClickOn(Key(1293));  // NOT
+    EXPECT_EQ(calc->Model().Label(DEC), "-6");
     EXPECT_NE(wxWindow::FindFocus(), calc->display) << "the click hands the focus back";
     ClickOn(Key(1283));  // CE
     EXPECT_EQ(calc->display->GetValue(), "0");
 
-    // Typing stops at 14 characters, while the keys wrote the 20-character error text above.
+    // Typing stops at 14 characters, though the keys write longer texts (the error texts).
     ChooseBase(DEC);
     ClickOn(calc->display);
     PressKey(WXK_END);

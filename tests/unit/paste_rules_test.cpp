@@ -90,4 +90,35 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"Words", "precise", "paste:pi", "display", "0", 1}),
     CaseName);
 
+// What someone types, drops or commits into the display, as the field's text after the edit: the
+// entry it makes is a number the calculator could show, or the edit is refused whole; digits
+// added to a display that a digit key would start afresh replace it, as the key does. (Dividing
+// by 0 rings once itself.)
+INSTANTIATE_TEST_SUITE_P(
+    Edits, PasteRules,
+    testing::Values(
+        PasteCase{"BeforeTheStartingZero", "standard", "edit:50 edit:57 × 2 =", "display", "114",
+                  0},
+        PasteCase{"AfterTheStartingZero", "standard", "edit:05 edit:57", "display", "57", 0},
+        PasteCase{"PointOnTheStartingZero", "standard", "edit:0. edit:0.5", "display", "0.5", 0},
+        PasteCase{"IntoANumber", "standard", "1 2 edit:132", "display", "132", 0},
+        PasteCase{"AfterAnOperator", "standard", "7 + edit:75 =", "display", "12", 0},
+        PasteCase{"EverythingDeleted", "standard", "1 2 edit:", "display", "0", 0},
+        PasteCase{"AnEmoji", "standard",
+                  "1 2 edit:1\xF0\x9F\x98\x80"
+                  "2",
+                  "display", "12", 1},
+        PasteCase{"ASecondPoint", "standard", "1 . 5 edit:1.5.", "display", "1.5", 1},
+        PasteCase{"LongerThanAnyResult", "standard", "edit:12345678901234567890123", "display", "0",
+                  1},
+        PasteCase{"AnErrorTextEdited", "standard", "1 / 0 = edit:ERROR:CANT", "display",
+                  "ERROR: CANT DIVIDE BY 0", 2},
+        PasteCase{"ANumberOverAnErrorText", "standard", "1 / 0 = edit:5", "display", "5", 1},
+        PasteCase{"ALetter", "scientific", "edit:0x", "display", "0", 1},
+        PasteCase{"HexDigit", "programmer", "base:HEX edit:0A", "labels", "A", 0},
+        PasteCase{"HexDigitInDecimal", "programmer", "edit:0A", "display", "0", 1},
+        PasteCase{"Digits", "precise", "edit:50 edit:57", "display", "57", 0},
+        PasteCase{"Words", "precise", "edit:0pi", "display", "0", 1}),
+    CaseName);
+
 }  // namespace
