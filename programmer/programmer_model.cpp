@@ -110,11 +110,29 @@ wxString ProgrammerModel::CopyText() const {
 // The display writes the pasted number as the base writes every value, so it says what the four
 // labels say: decimal digits beyond the signed range read as their 64-bit pattern, as hexadecimal
 // ones do (9223372036854775808 is shown as -9223372036854775808, "-1" in HEX as FFFFFFFFFFFFFFFF).
+namespace {
+
+// The digits a text writes, without binary groups and leading zeros: "0101 " and "101" write the
+// same number.
+wxString WrittenDigits(const wxString& text) {
+    wxString digits = text.Upper();
+    digits.Replace(" ", "");
+    size_t first = 0;
+    while (first + 1 < digits.length() && digits[first] == '0') ++first;
+    return digits.Mid(first);
+}
+
+}  // namespace
+
 void ProgrammerModel::TakePaste(const wxString& entry) {
     BaseValue value;
     if (!value.FromText(entry, base_)) return;
     newEntry_ = false;
     Show(value);
+    // A text that already writes the value it holds stays as it was typed, so 101 typed in BIN is
+    // not regrouped under the caret; a sign, a prefix or a pattern past 63 bits is shown as the
+    // signed value the four labels show.
+    if (WrittenDigits(entry) == WrittenDigits(display_)) display_ = entry;
     ShowLabels(value);
 }
 
