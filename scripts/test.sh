@@ -29,7 +29,7 @@ stage "build" step "building…" build scripts/build.sh
 
 echo "running tests…"
 export NO_AT_BRIDGE=1
-stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+stage "tests" ctest --test-dir build --no-tests=error --output-on-failure -j "$(nproc)" "$@"
 
 if $full; then
   # The Debian package is built, validated, installed with apt, started under Xvfb and removed.
