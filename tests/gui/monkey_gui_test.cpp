@@ -394,6 +394,8 @@ class MonkeyRun {
                 new wxFrame(nullptr, wxID_ANY, "drag source", wxPoint(960, 940), wxSize(300, 60));
             dragText_ = new wxTextCtrl(dragSource_, wxID_ANY);
             ShowAndSettle(dragSource_);
+            // A press on the selection of a field that has the focus starts a drag.
+            dragText_->SetFocus();
         }
         const wxRect target = field->GetScreenRect();
         const wxPoint drop(target.x + target.width / 2, target.y + target.height / 2);
@@ -407,9 +409,8 @@ class MonkeyRun {
         dragText_->SelectAll();
         dragSource_->Raise();
         Settle(5);
-        const wxRect source = dragText_->GetScreenRect();
-        // On the first characters, which are selected.
-        const wxPoint from(source.x + 6, source.y + source.height / 2);
+        // On the first character, which is selected.
+        const wxPoint from = MonkeyX::TextStart(dragText_) + wxPoint(3, 0);
         x_.MovePointer(from.x, from.y);
         Measured([&] { x_.Button(1, true); });
         // Past the drag threshold, then across to the field in a few steps, each seen by both.
@@ -445,10 +446,14 @@ class MonkeyRun {
     void SendEvent(wxTopLevelWindow* frame) {
         std::vector<wxWindow*> controls;
         CollectControls(frame, controls);
-        std::vector<wxTextCtrl*> fields;
+        // Editable fields are typed into; any field, read-only ones too, gets the mouse's ways
+        // in (middle-click, drag and drop, context menu), which a person may try on any.
+        std::vector<wxTextCtrl*> fields, texts;
         for (wxWindow* control : controls)
-            if (auto* field = dynamic_cast<wxTextCtrl*>(control); field && field->IsEditable())
-                fields.push_back(field);
+            if (auto* field = dynamic_cast<wxTextCtrl*>(control)) {
+                texts.push_back(field);
+                if (field->IsEditable()) fields.push_back(field);
+            }
         wxMenuBar* bar =
             dynamic_cast<wxFrame*>(frame) ? static_cast<wxFrame*>(frame)->GetMenuBar() : nullptr;
         const size_t kind = Pick(100);
@@ -498,12 +503,12 @@ class MonkeyRun {
             Click(field);
             Key('a', wxMOD_CONTROL);
             Type(text);
-        } else if (kind < 80 && !fields.empty()) {
-            MiddleClick(fields[Pick(fields.size())]);
-        } else if (kind < 83 && !fields.empty()) {
-            DragOnto(fields[Pick(fields.size())]);
-        } else if (kind < 87 && !fields.empty()) {
-            ContextMenu(fields[Pick(fields.size())]);
+        } else if (kind < 80 && !texts.empty()) {
+            MiddleClick(texts[Pick(texts.size())]);
+        } else if (kind < 83 && !texts.empty()) {
+            DragOnto(texts[Pick(texts.size())]);
+        } else if (kind < 87 && !texts.empty()) {
+            ContextMenu(texts[Pick(texts.size())]);
         } else if (kind < 92) {
             if (cancel) {
                 Record("click Cancel", "Escape or Cancel");

@@ -116,6 +116,17 @@ void MonkeyX::Focus(wxTopLevelWindow* window) {
     XFlush(X(display_));
 }
 
+wxPoint MonkeyX::TextStart(wxTextCtrl* field) {
+    const wxRect rect = field->GetScreenRect();
+    GtkWidget* widget = static_cast<GtkWidget*>(field->GetHandle());
+    int x = 8;
+    if (GTK_IS_ENTRY(widget)) {
+        int y = 0;
+        gtk_entry_get_layout_offsets(GTK_ENTRY(widget), &x, &y);
+    }
+    return wxPoint(rect.x + x, rect.y + rect.height / 2);
+}
+
 void MonkeyX::MovePointer(int x, int y) {
     XTestFakeMotionEvent(X(display_), -1, x, y, CurrentTime);
     XFlush(X(display_));

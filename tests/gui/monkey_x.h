@@ -7,6 +7,7 @@
 // the window.
 #pragma once
 
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 class MonkeyX {
@@ -22,6 +23,9 @@ class MonkeyX {
     static long Answered();
     // Asks for the window's new size and position as a window manager does.
     void MoveResize(wxTopLevelWindow* window, int x, int y, int width, int height);
+    // Where a single-line text field draws its text: the screen point at the left end of the
+    // text, half way down.
+    static wxPoint TextStart(wxTextCtrl* field);
     // Gives `window` the keyboard focus, as the first click into it would.
     void Focus(wxTopLevelWindow* window);
 
