@@ -245,6 +245,8 @@ class MonkeyRun {
         ShowAndSettle(home_);
         EnsureNumLock();
         ASSERT_TRUE(Open());
+        MakeDragSource();
+        x_.Focus(Calculator());
         const double start = WallMs(), end = start + seconds * 1000,
                      cap = start + 3 * seconds * 1000;
         auto events = [] { return static_cast<long>(g_log.events.size()); };
@@ -352,6 +354,14 @@ class MonkeyRun {
             finding_ = "no answer to an X round trip for " + std::to_string(answer.wallMs) +
                        " ms (the process computed " + std::to_string(answer.cpuMs) + " ms)";
     }
+    // Input that is sent and answered like any other, but whose time is not held against the
+    // window.
+    template <class Input>
+    void Unchecked(Input input) {
+        input();
+        wxTopLevelWindow* frame = Calculator();
+        RoundTrip(frame ? frame : home_, WallMs(), ProcessCpuMs());
+    }
     void Click(wxWindow* control, int button = 1) {
         const wxRect rect = control->GetScreenRect();
         x_.MovePointer(rect.x + rect.width / 2, rect.y + rect.height / 2);
@@ -388,15 +398,10 @@ class MonkeyRun {
 
     // A hostile text dragged with the mouse from a text field of another window (the monkey's
     // own, at the bottom right of the screen) and dropped onto the field.
+    // The source's own work (drawing the text, the picture that follows the pointer) is the
+    // other program's, so only the drop is held to the answer time; the press and the moves
+    // before it are sent and waited for all the same.
     void DragOnto(wxTextCtrl* field) {
-        if (!dragSource_) {
-            dragSource_ =
-                new wxFrame(nullptr, wxID_ANY, "drag source", wxPoint(960, 940), wxSize(300, 60));
-            dragText_ = new wxTextCtrl(dragSource_, wxID_ANY);
-            ShowAndSettle(dragSource_);
-            // A press on the selection of a field that has the focus starts a drag.
-            dragText_->SetFocus();
-        }
         const wxRect target = field->GetScreenRect();
         const wxPoint drop(target.x + target.width / 2, target.y + target.height / 2);
         if (dragSource_->GetScreenRect().Contains(drop)) return;
@@ -408,21 +413,30 @@ class MonkeyRun {
         dragText_->ChangeValue(wxString::FromUTF8(text));
         dragText_->SelectAll();
         dragSource_->Raise();
-        Settle(5);
         // On the first character, which is selected.
         const wxPoint from = MonkeyX::TextStart(dragText_) + wxPoint(3, 0);
-        x_.MovePointer(from.x, from.y);
-        Measured([&] { x_.Button(1, true); });
+        Unchecked([&] { x_.MovePointer(from.x, from.y); });
+        Unchecked([&] { x_.Button(1, true); });
         // Past the drag threshold, then across to the field in a few steps, each seen by both.
         const int steps = 5;
         for (int i = 0; i <= steps; ++i) {
             const int x = i == 0 ? from.x + 12 : from.x + (drop.x - from.x) * i / steps;
             const int y = i == 0 ? from.y : from.y + (drop.y - from.y) * i / steps;
-            Measured([&] { x_.MovePointer(x, y); });
+            Unchecked([&] { x_.MovePointer(x, y); });
             Settle(5);
         }
         Measured([&] { x_.Button(1, false); });
         Settle(10);
+    }
+
+    // The other window texts are dragged from (a text field at the bottom right of the screen).
+    void MakeDragSource() {
+        dragSource_ =
+            new wxFrame(nullptr, wxID_ANY, "drag source", wxPoint(960, 940), wxSize(300, 60));
+        dragText_ = new wxTextCtrl(dragSource_, wxID_ANY);
+        ShowAndSettle(dragSource_);
+        // A press on the selection of a field that has the focus starts a drag.
+        dragText_->SetFocus();
     }
 
     // A text field's context menu: the right button on it, then down to one of its items and
