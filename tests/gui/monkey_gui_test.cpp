@@ -238,7 +238,13 @@ class MonkeyRun {
         SetSavePathPrompt(
             [this](wxWindow*) { return wxString((saveFolder_ / "saved.txt").string()); });
     }
-    ~MonkeyRun() { SetSavePathPrompt(nullptr); }
+    ~MonkeyRun() {
+        SetSavePathPrompt(nullptr);
+        // The toolkit frees the clipboard's data when it ends, but not the primary selection's.
+        wxTheClipboard->UsePrimarySelection(true);
+        wxTheClipboard->Clear();
+        wxTheClipboard->UsePrimarySelection(false);
+    }
 
     void Run(double seconds, long minEvents, long maxEvents) {
         home_ = new WinHome("NUMARIX");
