@@ -1,25 +1,23 @@
 #!/usr/bin/env bash
-# The sanitizer stage: builds the models, their unit tests and the fuzz targets with clang under
-# AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/, runs every unit test there, then
-# each fuzz target for a fixed time over its corpus. A finding fails the stage and prints its
-# reproducer as a numarix-replay command line.
+# The sanitizer stage: builds with clang under AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-fuzz/ every test labelled "unit" (cmake/TestLabels.cmake: the target tests_unit builds
+# what they run) and the fuzz targets, runs those tests there, then each fuzz target for a fixed
+# time over its corpus. A test that was not built fails the stage, as does a finding, which
+# prints its reproducer as a numarix-replay command line.
 #   NUMARIX_FUZZ_SECONDS   seconds per target (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${NUMARIX_FUZZ_SECONDS:-60}
 calculators=(standard scientific programmer converter precise)
-unit_tests=(test_common test_history_text test_prime64 test_scientific_math test_scientific_model
-  test_standard test_programmer test_converter test_precise precise_bignum_test
-  precise_bignum_accuracy_test test_command_line test_job_thread test_paste_rules numarix-replay)
 
 source scripts/clang-build.sh
+source scripts/label-tests.sh
 configure_fuzz_build
-cmake --build build-fuzz -j "$(nproc)" --target "${unit_tests[@]}" "${calculators[@]/#/fuzz_}"
+build_label_tests build-fuzz unit -- "${calculators[@]/#/fuzz_}"
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The program itself (its --help and --version checks) is not built here.
-ctest --test-dir build-fuzz -L unit -E '^numarix_(version|help)_without_display$' \
-  --output-on-failure -j "$(nproc)"
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+run_label_tests build-fuzz unit
 
 artifacts=build-fuzz/findings
 rm -rf "$artifacts"

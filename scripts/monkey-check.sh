@@ -2,10 +2,14 @@
 # The monkey stage: random real input on every calculator window (and the home window, the
 # history windows and the About box they open) under AddressSanitizer and
 # UndefinedBehaviorSanitizer, in build-fuzz/ (as scripts/fuzz-check.sh configures it), each window
-# in an Xvfb server of its own for a fixed time. A finding prints its seed, its events and the
-# command line that runs them again.
-#   NUMARIX_MONKEY_SECONDS   seconds per window (default 20)
-#   NUMARIX_MONKEY_SEED      the seed (default: a new one each run, printed)
+# in an Xvfb server of its own for a fixed time and at least a number of events. A finding prints
+# its seed, its events and the command line that runs them again; each window's events per second
+# and its events by kind are printed either way.
+#   NUMARIX_MONKEY_SECONDS     seconds per window (default 20)
+#   NUMARIX_MONKEY_MIN_EVENTS  events per window at least (default 500): a window goes on past
+#                              its time until it has them, for at most three times as long, and
+#                              fails with fewer
+#   NUMARIX_MONKEY_SEED        the seed (default: a new one each run, printed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows=(Standard Scientific Convertor Programmer Precise)
@@ -18,6 +22,7 @@ export NO_AT_BRIDGE=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 export NUMARIX_MONKEY_SEED=${NUMARIX_MONKEY_SEED:-$((RANDOM * 32768 + RANDOM))}
+export NUMARIX_MONKEY_MIN_EVENTS=${NUMARIX_MONKEY_MIN_EVENTS:-500}
 logs=build-fuzz/monkey
 rm -rf "$logs"
 mkdir -p "$logs"

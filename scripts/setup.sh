@@ -14,7 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick locales coreutils
   dbus at-spi2-core python3-pyatspi
-  clang libclang-rt-14-dev ccache
+  clang libclang-rt-14-dev clang-format-14 ccache
   gettext wx3.2-i18n
 )
 case "${1:-}" in

@@ -3,10 +3,12 @@
 # example -L unit).
 #
 #   scripts/test.sh           the developer's loop: the build and every test of it, headless unit
-#                             tests and the real-window tests (each in its own Xvfb server)
+#                             tests (the clang-format check among them), the real-window tests
+#                             (each in its own Xvfb server) and the stage scripts' own test
 #   scripts/test.sh --full    what CI runs: the above, then the packaging check, the sanitizer
-#                             stage (unit tests and fuzz targets under ASan and UBSan), the
-#                             ThreadSanitizer stage and the monkey on the real windows
+#                             stage (the tests labelled unit and the fuzz targets under ASan and
+#                             UBSan), the ThreadSanitizer stage (the tests labelled tsan) and the
+#                             monkey on the real windows
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/steps.sh
@@ -16,29 +18,44 @@ if [ "${1:-}" = "--full" ]; then
   shift
 fi
 
-# stage NAME COMMAND...: runs one stage and says how long it took.
+# stage NAME COMMAND...: runs one stage and says how long it took and whether it failed. The
+# stages after a failed one still run (each says what it found); the run fails at the end.
+failed_stages=()
 stage() {
-  local name="$1" started=$SECONDS
+  local name="$1" started=$SECONDS status=0
   shift
-  "$@"
-  echo "$name: $((SECONDS - started)) s"
+  "$@" || status=$?
+  if [ "$status" -eq 0 ]; then
+    echo "$name: $((SECONDS - started)) s"
+  else
+    echo "$name: $((SECONDS - started)) s, FAILED (status $status)"
+    failed_stages+=("$name")
+  fi
 }
 
 step "installing packages…" setup scripts/setup.sh
 stage "build" step "building…" build scripts/build.sh
+if [ ${#failed_stages[@]} -gt 0 ]; then
+  exit 1
+fi
 
 echo "running tests…"
 export NO_AT_BRIDGE=1
-stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+stage "tests" ctest --test-dir build --no-tests=error --output-on-failure -j "$(nproc)" "$@"
 
 if $full; then
   # The Debian package is built, validated, installed with apt, started under Xvfb and removed.
   stage "packaging check" scripts/package-check.sh
-  # The unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, then each calculator
-  # model's fuzz target for a fixed time.
+  # The tests labelled unit under AddressSanitizer and UndefinedBehaviorSanitizer, then each
+  # calculator model's fuzz target for a fixed time.
   stage "sanitizers and fuzzing" scripts/fuzz-check.sh
-  # The worker, the arbitrary-precision model's cancel tests and its real windows.
+  # The tests labelled tsan: the worker, the pool, the arbitrary-precision model's parallel and
+  # cancel tests and its real windows.
   stage "ThreadSanitizer" scripts/tsan-check.sh
   # Random real input on every window, in the sanitizer build of the stage before last.
   stage "monkey" scripts/monkey-check.sh
+fi
+if [ ${#failed_stages[@]} -gt 0 ]; then
+  echo "failed stages: ${failed_stages[*]}"
+  exit 1
 fi

@@ -1,12 +1,15 @@
 // A monkey on the real windows: random real input events (clicks on any control, keyboard and
-// keypad keys, Alt and the menus, hostile texts pasted through the clipboard, typing into any text
-// field, Escape and Cancel while busy, resizing, closing and reopening from the home window) for a
+// keypad keys, Alt and the menus, hostile texts pasted through the clipboard, middle-clicked as the
+// primary selection and dragged onto a field, typing into any text field, a field's context menu,
+// Escape and Cancel while busy, resizing, closing and reopening from the home window) for a
 // bounded time per calculator, drawn from a seed. After every event: the window answers an X round
 // trip within 100 ms unless it shows its busy state with Cancel, and the busy state ends within
 // 100 ms of Escape or Cancel. A crash or a sanitizer report ends the process; either way the seed
 // and the events so far are printed, with the command line that runs them again.
 //
 //   NUMARIX_MONKEY_SECONDS  seconds per window (default 20)
+//   NUMARIX_MONKEY_MIN_EVENTS  go on past that time until this many events (at most three times
+//                           as long); fewer in the end fail the run
 //   NUMARIX_MONKEY_SEED     the seed (default: from the clock, printed)
 //   NUMARIX_MONKEY_EVENTS   stop after this many events (to replay a finding's events only)
 //   NUMARIX_MONKEY_SLOW_MS  print every answer slower than this, late or not
@@ -17,7 +20,6 @@
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <atomic>
 #include <chrono>
@@ -25,12 +27,14 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "fuzz_texts.h"
 #include "harness.h"
 #include "history_window.h"
 #include "home_window.h"
@@ -234,38 +238,60 @@ class MonkeyRun {
         SetSavePathPrompt(
             [this](wxWindow*) { return wxString((saveFolder_ / "saved.txt").string()); });
     }
-    ~MonkeyRun() { SetSavePathPrompt(nullptr); }
+    ~MonkeyRun() {
+        SetSavePathPrompt(nullptr);
+        // The toolkit frees the clipboard's data when it ends, but not the primary selection's.
+        wxTheClipboard->UsePrimarySelection(true);
+        wxTheClipboard->Clear();
+        wxTheClipboard->UsePrimarySelection(false);
+    }
 
-    void Run(double seconds, long maxEvents) {
+    void Run(double seconds, long minEvents, long maxEvents) {
         home_ = new WinHome("NUMARIX");
         ShowAndSettle(home_);
         EnsureNumLock();
         ASSERT_TRUE(Open());
-        const double end = WallMs() + seconds * 1000;
-        while (WallMs() < end && static_cast<long>(g_log.events.size()) < maxEvents) {
+        MakeDragSource();
+        x_.Focus(Calculator());
+        const double start = WallMs(), end = start + seconds * 1000,
+                     cap = start + 3 * seconds * 1000;
+        auto events = [] { return static_cast<long>(g_log.events.size()); };
+        while ((WallMs() < end || (events() < minEvents && WallMs() < cap)) &&
+               events() < maxEvents) {
             const std::string finding = Step();
             if (!finding.empty()) {
                 PrintReproducer(finding.c_str());
                 ADD_FAILURE() << finding;
-                return;
+                break;
             }
         }
+        const double elapsed = (WallMs() - start) / 1000;
         std::fprintf(
             stderr,
-            "numarix-monkey: the %s window: seed %llu, %zu events in %.0f s, %d while busy, "
-            "%d of them Escape or Cancel\n",
-            g_log.window.c_str(), static_cast<unsigned long long>(g_log.seed), g_log.events.size(),
-            seconds, busyEvents_, cancelChecks_);
+            "numarix-monkey: the %s window: seed %llu, %ld events in %.1f s (%.1f events/s), "
+            "%d while busy, %d of them Escape or Cancel\n",
+            g_log.window.c_str(), static_cast<unsigned long long>(g_log.seed), events(), elapsed,
+            events() / elapsed, busyEvents_, cancelChecks_);
+        std::string kinds;
+        for (const auto& [kind, count] : kinds_)
+            kinds += (kinds.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
+        std::fprintf(stderr, "numarix-monkey: the %s window's events: %s\n", g_log.window.c_str(),
+                     kinds.c_str());
+        if (!testing::Test::HasFailure())
+            EXPECT_GE(events(), std::min(minEvents, maxEvents))
+                << "too few events in " << elapsed << " s";
     }
 
   private:
     wxTopLevelWindow* Calculator() { return FindFrame(LAUNCHERS[launcher_].title); }
 
-    // Clicks the home window's launcher and waits for the calculator.
+    // Clicks the home window's launcher and waits for the calculator, which gets the keyboard
+    // as a window manager gives it to a new window.
     bool Open() {
         ClickOn(home_->FindWindow(LAUNCHERS[launcher_].id));
         if (!WaitFor([this] { return Calculator() != nullptr; }, 5000)) return false;
         ShowAndSettle(Calculator());
+        x_.Focus(Calculator());
         return true;
     }
 
@@ -274,9 +300,20 @@ class MonkeyRun {
     }
     bool Chance(int percent) { return static_cast<int>(Pick(100)) < percent; }
 
-    void Record(const std::string& event) {
+    // Records an event of this kind (the kinds are counted for the report).
+    void Record(const std::string& event, const char* kind) {
+        ++kinds_[kind];
         std::lock_guard<std::mutex> lock(g_log.mutex);
         g_log.events.push_back(event);
+    }
+
+    // A hostile text as the fuzz targets make them (numbers, hostile words, foreign digits,
+    // control characters, long junk), from random bytes of the seed.
+    std::string HostileText() {
+        std::string bytes(48, '\0');
+        for (char& byte : bytes) byte = static_cast<char>(Pick(256));
+        fuzz::ByteReader reader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        return fuzz::MakeText(reader);
     }
 
     // Every control a person can point at: the leaves of the window tree that are shown.
@@ -323,13 +360,21 @@ class MonkeyRun {
             finding_ = "no answer to an X round trip for " + std::to_string(answer.wallMs) +
                        " ms (the process computed " + std::to_string(answer.cpuMs) + " ms)";
     }
-    void Click(wxWindow* control) {
+    // Input that is sent and answered like any other, but whose time is not held against the
+    // window.
+    template <class Input>
+    void Unchecked(Input input) {
+        input();
+        wxTopLevelWindow* frame = Calculator();
+        RoundTrip(frame ? frame : home_, WallMs(), ProcessCpuMs());
+    }
+    void Click(wxWindow* control, int button = 1) {
         const wxRect rect = control->GetScreenRect();
-        simulator_.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
-        Measured([this] { simulator_.MouseClick(); });
+        x_.MovePointer(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        Measured([&] { x_.Click(button); });
     }
     void Key(int code, int modifiers = 0) {
-        Measured([&] { simulator_.Char(code, modifiers); });
+        Measured([&] { x_.Key(code, modifiers); });
     }
     void Type(const std::string& text) {
         for (char c : text) Key(c);
@@ -342,46 +387,125 @@ class MonkeyRun {
         Key('v', wxMOD_CONTROL);
     }
 
+    // A hostile text made the X primary selection (as selecting it in another program does),
+    // then the middle button on the field, which pastes the primary selection there.
+    void MiddleClick(wxTextCtrl* field) {
+        const std::string text = HostileText();
+        Record("middle-click " + Quoted(text) + " (the primary selection) into " + Describe(field),
+               "middle-clicks");
+        wxTheClipboard->UsePrimarySelection(true);
+        if (wxTheClipboard->Open()) {
+            wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+            wxTheClipboard->Close();
+        }
+        wxTheClipboard->UsePrimarySelection(false);
+        Click(field, 2);
+    }
+
+    // A hostile text dragged with the mouse from a text field of another window (the monkey's
+    // own, at the bottom right of the screen) and dropped onto the field.
+    // The source's own work (drawing the text, the picture that follows the pointer) is the
+    // other program's, so only the drop is held to the answer time; the press and the moves
+    // before it are sent and waited for all the same.
+    void DragOnto(wxTextCtrl* field) {
+        const wxRect target = field->GetScreenRect();
+        const wxPoint drop(target.x + target.width / 2, target.y + target.height / 2);
+        if (dragSource_->GetScreenRect().Contains(drop)) return;
+        std::string text = HostileText();
+        // The drag starts on the selected text, so there must be some to select.
+        if (wxString::FromUTF8(text).Strip(wxString::both).empty()) text = "1e9";
+        Record("drag " + Quoted(text) + " from another window onto " + Describe(field),
+               "drags and drops");
+        dragText_->ChangeValue(wxString::FromUTF8(text));
+        dragText_->SelectAll();
+        dragSource_->Raise();
+        // On the first character, which is selected.
+        const wxPoint from = MonkeyX::TextStart(dragText_) + wxPoint(3, 0);
+        Unchecked([&] { x_.MovePointer(from.x, from.y); });
+        Unchecked([&] { x_.Button(1, true); });
+        // Past the drag threshold, then across to the field in a few steps, each seen by both.
+        const int steps = 5;
+        for (int i = 0; i <= steps; ++i) {
+            const int x = i == 0 ? from.x + 12 : from.x + (drop.x - from.x) * i / steps;
+            const int y = i == 0 ? from.y : from.y + (drop.y - from.y) * i / steps;
+            Unchecked([&] { x_.MovePointer(x, y); });
+            Settle(5);
+        }
+        Measured([&] { x_.Button(1, false); });
+        Settle(10);
+    }
+
+    // The other window texts are dragged from (a text field at the bottom right of the screen).
+    void MakeDragSource() {
+        dragSource_ =
+            new wxFrame(nullptr, wxID_ANY, "drag source", wxPoint(960, 940), wxSize(300, 60));
+        dragText_ = new wxTextCtrl(dragSource_, wxID_ANY);
+        ShowAndSettle(dragSource_);
+        // A press on the selection of a field that has the focus starts a drag.
+        dragText_->SetFocus();
+    }
+
+    // A text field's context menu: the right button on it, then down to one of its items and
+    // Return (now and then Escape instead), then Escape for whatever the item opened (the emoji
+    // chooser).
+    void ContextMenu(wxTextCtrl* field) {
+        const size_t down = Pick(8);
+        const bool choose = Chance(85);
+        Record("context menu of " + Describe(field) + ", down " + std::to_string(down) +
+                   (choose ? ", Return, Escape" : ", Escape"),
+               "context menus");
+        const int popups = PopupsShown();
+        Click(field, 3);
+        WaitForPopup(popups);
+        for (size_t i = 0; i < down; ++i) Key(WXK_DOWN);
+        if (choose) Key(WXK_RETURN);
+        Key(WXK_ESCAPE);
+    }
+
     // One random event on the calculator `frame`, recorded before it is sent.
     void SendEvent(wxTopLevelWindow* frame) {
         std::vector<wxWindow*> controls;
         CollectControls(frame, controls);
-        std::vector<wxTextCtrl*> fields;
+        // Editable fields are typed into; any field, read-only ones too, gets the mouse's ways
+        // in (middle-click, drag and drop, context menu), which a person may try on any.
+        std::vector<wxTextCtrl*> fields, texts;
         for (wxWindow* control : controls)
-            if (auto* field = dynamic_cast<wxTextCtrl*>(control); field && field->IsEditable())
-                fields.push_back(field);
+            if (auto* field = dynamic_cast<wxTextCtrl*>(control)) {
+                texts.push_back(field);
+                if (field->IsEditable()) fields.push_back(field);
+            }
         wxMenuBar* bar =
             dynamic_cast<wxFrame*>(frame) ? static_cast<wxFrame*>(frame)->GetMenuBar() : nullptr;
         const size_t kind = Pick(100);
         // While busy, Escape and Cancel come often, so their checks are made.
         wxButton* cancel = ShownCancel(frame);
         if (cancel && Chance(40)) {
-            Record(Chance(50) ? "click Cancel" : "key Escape");
+            Record(Chance(50) ? "click Cancel" : "key Escape", "cancels while busy");
             if (g_log.events.back() == "click Cancel")
                 Click(cancel);
             else
                 Key(WXK_ESCAPE);
-        } else if (kind < 35 && !controls.empty()) {
+        } else if (kind < 30 && !controls.empty()) {
             wxWindow* control = controls[Pick(controls.size())];
-            Record("click " + Describe(control));
+            Record("click " + Describe(control), "clicks");
             Click(control);
-        } else if (kind < 60) {
+        } else if (kind < 52) {
             const int code = kKeys[Pick(std::size(kKeys))];
             const int modifiers = Chance(10) ? wxMOD_SHIFT : 0;
-            Record("key " + std::to_string(code) + (modifiers ? " with Shift" : ""));
+            Record("key " + std::to_string(code) + (modifiers ? " with Shift" : ""), "keys");
             Key(code, modifiers);
-        } else if (kind < 66 && bar && bar->GetMenuCount() > 0) {
+        } else if (kind < 58 && bar && bar->GetMenuCount() > 0) {
             SendMenuEvent(bar);
-        } else if (kind < 71 && SendLongCommand(frame, bar)) {
-        } else if (kind < 78) {
+        } else if (kind < 62 && SendLongCommand(frame, bar)) {
+        } else if (kind < 69) {
             const std::string text = Pick(8) == 0 ? std::string(Pick(2) ? 20000 : 100000, '9')
                                                   : kHostileTexts[Pick(std::size(kHostileTexts))];
             wxTextCtrl* field =
                 !fields.empty() && Chance(60) ? fields[Pick(fields.size())] : nullptr;
-            Record("paste " + Quoted(text) + (field ? " into " + Describe(field) : ""));
+            Record("paste " + Quoted(text) + (field ? " into " + Describe(field) : ""), "pastes");
             if (field) Click(field);
             Paste(text);
-        } else if (kind < 86 && !fields.empty()) {
+        } else if (kind < 76 && !fields.empty()) {
             wxTextCtrl* field = fields[Pick(fields.size())];
             const char* const typed[] = {"9999",
                                          "99999",
@@ -395,29 +519,35 @@ class MonkeyRun {
                                          "-5",
                                          "7777777777777777777777"};
             const std::string text = typed[Pick(std::size(typed))];
-            Record("type " + Quoted(text) + " into " + Describe(field));
+            Record("type " + Quoted(text) + " into " + Describe(field), "typed texts");
             Click(field);
             Key('a', wxMOD_CONTROL);
             Type(text);
+        } else if (kind < 80 && !texts.empty()) {
+            MiddleClick(texts[Pick(texts.size())]);
+        } else if (kind < 83 && !texts.empty()) {
+            DragOnto(texts[Pick(texts.size())]);
+        } else if (kind < 87 && !texts.empty()) {
+            ContextMenu(texts[Pick(texts.size())]);
         } else if (kind < 92) {
             if (cancel) {
-                Record("click Cancel");
+                Record("click Cancel", "Escape or Cancel");
                 Click(cancel);
             } else {
-                Record("key Escape");
+                Record("key Escape", "Escape or Cancel");
                 Key(WXK_ESCAPE);
             }
         } else if (kind < 96) {
             const int width = 80 + static_cast<int>(Pick(1200));
             const int height = 80 + static_cast<int>(Pick(900));
-            Record("resize to " + std::to_string(width) + "x" + std::to_string(height));
+            Record("resize to " + std::to_string(width) + "x" + std::to_string(height), "resizes");
             // As a window manager asks it.
             Measured([&] { x_.MoveResize(frame, 0, 0, width, height); });
         } else if (kind < 98) {
-            Record("Ctrl+C");
+            Record("Ctrl+C", "copies");
             Key('c', wxMOD_CONTROL);
         } else {
-            Record("close the window, then reopen it from the home window");
+            Record("close the window, then reopen it from the home window", "closes");
             Measured([&] { RequestClose(frame); });
         }
     }
@@ -462,17 +592,19 @@ class MonkeyRun {
                            std::string(item->GetItemLabelText().utf8_str());
         if (!subItems.empty())
             what += " > " + std::string(subItems[subDown]->GetItemLabelText().utf8_str());
-        Record("menu " + what + (choose ? "" : ", then Escape"));
+        Record("menu " + what + (choose ? "" : ", then Escape"), "menu items");
+        const int popups = PopupsShown();
         Key(letter, wxMOD_ALT);
-        Settle(100);  // the menu appears
+        WaitForPopup(popups);  // the menu appears
         // Always leftwards, round the end of the bar: Right on an item with a submenu (Units'
         // first) would open the submenu instead.
         const int count = static_cast<int>(bar->GetMenuCount());
         for (int i = 0; i < (lettered - menu + count) % count; ++i) Key(WXK_LEFT);
         for (size_t i = 0; i < down; ++i) Key(WXK_DOWN);
         if (!subItems.empty()) {
+            const int shown = PopupsShown();
             Key(WXK_RETURN);
-            Settle(100);  // the submenu appears, on its first item
+            WaitForPopup(shown);  // the submenu appears, on its first item
             for (size_t i = 0; i < subDown; ++i) Key(WXK_DOWN);
         }
         if (choose) {
@@ -501,7 +633,7 @@ class MonkeyRun {
         wxButton* clear = FindKey(frame, "C");
         wxButton* tenPower = FindKey(frame, "10ˣ");
         if (!bar || bar->FindMenu("Misc") == wxNOT_FOUND || !clear || !tenPower) return false;
-        Record("C, keypad 2 0 0 0, 10ˣ");
+        Record("C, keypad 2 0 0 0, 10ˣ", "long commands");
         Click(clear);
         for (int key : {WXK_NUMPAD2, WXK_NUMPAD0, WXK_NUMPAD0, WXK_NUMPAD0}) Key(key);
         Click(tenPower);
@@ -522,6 +654,13 @@ class MonkeyRun {
         out += "\"";
         if (text.size() > 40) out += " (" + std::to_string(text.size()) + " bytes)";
         return out;
+    }
+
+    // Handles events until one more pop-up window than `before` shows (a menu opens), for at
+    // most 300 ms.
+    static void WaitForPopup(int before) {
+        const double end = WallMs() + 300;
+        while (PopupsShown() <= before && WallMs() < end) Settle(1);
     }
 
     // Handles events for about `ms` milliseconds.
@@ -553,6 +692,10 @@ class MonkeyRun {
             else
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
+        // GDK reads the ping with the input before it, which may wait in its queue still: the
+        // answer counts once the window has handled all of it.
+        while (wxTheApp->Pending()) wxTheApp->Dispatch();
+        wxTheApp->ProcessPendingEvents();
         ++g_log.progress;
         return {WallMs() - startWall, ProcessCpuMs() - startCpu};
     }
@@ -584,20 +727,26 @@ class MonkeyRun {
                        " ms after the cancel (the process computed " + std::to_string(stop.cpuMs) +
                        " ms)";
         }
-        Settle(15);
+        // What the event started (timers, a history window) has a moment to go on; the round
+        // trip above already waited for the input itself.
+        Settle(3);
         // Windows opened by the event (history windows) are closed again; the calculator gets
         // the keyboard back.
         // (Closing handles events, which may end windows: the list is taken first.)
         std::vector<wxTopLevelWindow*> others;
         for (wxWindow* window : wxTopLevelWindows) {
             auto* other = dynamic_cast<wxTopLevelWindow*>(window);
-            if (other && other != home_ && other != Calculator() && other->IsShown() &&
-                !dynamic_cast<wxDialog*>(other) && !wxTheApp->IsScheduledForDestruction(other))
+            if (other && other != home_ && other != Calculator() && other != dragSource_ &&
+                other->IsShown() && !dynamic_cast<wxDialog*>(other) &&
+                !wxTheApp->IsScheduledForDestruction(other))
                 others.push_back(other);
         }
         for (wxTopLevelWindow* other : others)
             if (wxTopLevelWindows.Find(other)) RequestClose(other);
-        if (!others.empty() && Calculator()) Calculator()->Raise();
+        if (!others.empty() && Calculator()) {
+            Calculator()->Raise();
+            x_.Focus(Calculator());
+        }
         if (!Calculator()) {
             if (!WaitFor([this] { return home_->IsShown(); }, 3000))
                 return "the home window did not come back after the calculator closed";
@@ -610,7 +759,9 @@ class MonkeyRun {
     std::mt19937_64 random_;
     MonkeyX x_;
     ModalCloser closer_;
-    wxUIActionSimulator simulator_;
+    wxFrame* dragSource_ = nullptr;  // the other window texts are dragged from
+    wxTextCtrl* dragText_ = nullptr;
+    std::map<std::string, int> kinds_;  // events by kind
     WinHome* home_ = nullptr;
     long serial_ = 0;
     int busyEvents_ = 0, cancelChecks_ = 0;  // events sent while busy; of them Escape or Cancel
@@ -669,6 +820,7 @@ TEST_P(Monkey, RandomRealInput) {
     }
     MonkeyRun run(GetParam());
     run.Run(static_cast<double>(EnvNumber("NUMARIX_MONKEY_SECONDS", 20)),
+            EnvNumber("NUMARIX_MONKEY_MIN_EVENTS", 0),
             EnvNumber("NUMARIX_MONKEY_EVENTS", 1L << 30));
 }
 

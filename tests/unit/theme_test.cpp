@@ -155,8 +155,9 @@ TEST(Theme, DarkPaletteReadsEverywhereInTheSameHues) {
     for (const auto& [calc, key] : keys) {
         EXPECT_FALSE(dark.Caption(key.colour) == dark.disabledCaption)
             << calc << " " << key.caption;
+        const Rgb colour = key.colour;  // a structured binding is no lambda capture in C++17
         if (std::none_of(kinds.begin(), kinds.end(),
-                         [&key](auto& k) { return k.first == key.colour; }))
+                         [&colour](auto& k) { return k.first == colour; }))
             kinds.emplace_back(key.colour, dark.Caption(key.colour));
     }
     for (const auto& a : kinds)
