@@ -63,6 +63,8 @@ std::string CheckEvent(const FuzzCalculator& calculator, const Event& event, boo
         return "a key outside the key table changed a text";
     if (event.kind == EventKind::Paste && Bells(after) > Bells(before) && !SameTexts(before, after))
         return "a refused paste changed a text";
+    if (event.kind == EventKind::Edit && Bells(after) > Bells(before) && !SameTexts(before, after))
+        return "a refused edit changed a text";
     if (event.kind == EventKind::Press && Contains(calculator.keyIds, event.number) &&
         Contains(DisabledIds(before), event.number) && after != before)
         return "a click on a disabled key changed what the window shows";

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "fuzz_limits.h"
 #include "fuzz_texts.h"
@@ -21,6 +22,7 @@ enum Selector {
     TYPE = 11,
     PASTE = 12,
     OPTION = 13,
+    EDIT = 14,
     UNKNOWN_ID = 15,
     SELECTOR_COUNT = 16,
 };
@@ -69,7 +71,7 @@ std::vector<Event> Decode(const FuzzCalculator& calculator, const uint8_t* data,
     while (!in.Empty() && events.size() < MAX_EVENTS) {
         Event event;
         int kind = in.Byte() % SELECTOR_COUNT;
-        if (kind >= OPTION && kind < UNKNOWN_ID && calculator.options.empty()) kind = TYPE;
+        if (kind == OPTION && calculator.options.empty()) kind = TYPE;
         if (kind < MENU) {
             event.number = keys[in.Index(keys.size())];
         } else if (kind < TABLE_KEY) {
@@ -90,7 +92,13 @@ std::vector<Event> Decode(const FuzzCalculator& calculator, const uint8_t* data,
             event.kind = EventKind::Paste;
             event.token = "paste:" + MakeText(in);
             event.userText = true;
-        } else if (kind < UNKNOWN_ID) {
+        } else if (kind == EDIT) {
+            // The field's whole text after someone edited it in place: typed at the caret,
+            // dropped, middle-clicked or committed by an input method.
+            event.kind = EventKind::Edit;
+            event.token = "edit:" + MakeText(in);
+            event.userText = true;
+        } else if (kind == OPTION) {
             const FuzzOption& option = calculator.options[in.Index(calculator.options.size())];
             event.kind = EventKind::Option;
             const bool listed = !(in.Byte() & 1) || !option.anyText;
@@ -121,13 +129,20 @@ namespace {
 // be written that way.
 
 bool EncodeTypedText(std::string& out, const std::string& token) {
-    const bool typed = token.rfind("type:", 0) == 0, pasted = token.rfind("paste:", 0) == 0;
-    if (!typed && !pasted) return false;
-    const std::string text = token.substr(typed ? 5 : 6);
-    if (text.size() > 255) return false;
-    out += static_cast<char>(typed ? TYPE : PASTE);
-    EncodeLiteralText(out, text);
-    return true;
+    static const struct {
+        const char* prefix;
+        Selector selector;
+    } TEXT_TOKENS[] = {{"type:", TYPE}, {"paste:", PASTE}, {"edit:", EDIT}};
+    for (const auto& kind : TEXT_TOKENS) {
+        const size_t length = std::char_traits<char>::length(kind.prefix);
+        if (token.compare(0, length, kind.prefix) != 0) continue;
+        const std::string text = token.substr(length);
+        if (text.size() > 255) return false;
+        out += static_cast<char>(kind.selector);
+        EncodeLiteralText(out, text);
+        return true;
+    }
+    return false;
 }
 
 bool EncodeKeyCode(std::string& out, const FuzzCalculator& calculator, const std::string& token) {

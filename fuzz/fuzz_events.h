@@ -12,7 +12,7 @@
 
 namespace fuzz {
 
-enum class EventKind { Press, UnknownPress, TableKey, OtherKey, Type, Paste, Option };
+enum class EventKind { Press, UnknownPress, TableKey, OtherKey, Type, Paste, Edit, Option };
 
 struct Event {
     EventKind kind = EventKind::Press;

@@ -66,9 +66,6 @@ bool ApModel::Run(const CalcEvent& event, const CancelToken& cancel) {
     try {
         // Copying a display of a million digits can fail too; then nothing has changed yet.
         before.emplace(engine.Save());
-        // A key or command ends any editing of the precision fields: they show what it uses.
-        if (event.kind == CalcEvent::Kind::Press || event.kind == CalcEvent::Kind::Key)
-            engine.ShowPrecisionInForce();
         ApplyPrecision(engine.BitsValue(), engine.DigitsValue());
         known = CalcModel::Run(event, cancel);
     } catch (const OperationCancelled&) {
@@ -93,11 +90,15 @@ bool ApModel::Press(int id) {
     const ActionKey* key = FindApKey(id);
     if (!key) {
         if (!FindApMenuItem(id) && !FindConstant(id) && !FindUnit(id)) return false;
+        engine.ShowPrecisionInForce();
         engine.MenuCommand(id);
         return true;
     }
     // A disabled key (MC and MR with nothing stored) cannot be pressed.
     if (!Enabled(id)) return true;
+    // A key or command ends any editing of the precision fields: they show what it uses. A
+    // refused event (an unknown id, a disabled key) leaves them as typed.
+    engine.ShowPrecisionInForce();
     const uint64_t start = NowMs();
     engine.RunKey(key->action);
     if (IsTimed(key->action)) engine.state.elapsedMs = static_cast<uint32_t>(NowMs() - start);
@@ -108,6 +109,7 @@ bool ApModel::Press(int id) {
 bool ApModel::Key(int code) {
     const KeyAction action = FunctionKeyForCode(code);
     if (action == KeyAction::None) return false;
+    engine_->ShowPrecisionInForce();
     // Keys pressed on the keyboard are not timed.
     engine_->RunKey(action);
     return true;

@@ -382,6 +382,21 @@ TEST(ApModelState, UnknownIdsAreRefused) {
     EXPECT_FALSE(model.Run(ApEvent::Key(55)));
 }
 
+TEST(ApModelState, RefusedEventsLeaveThePrecisionFieldsAsTyped) {
+    // A key shows the precision in force in both fields; an id or key that is no key of the
+    // window, or a click on the disabled MR, leaves them as they are typed.
+    const int MEMORY_RECALL = 1387;
+    for (const ApEvent& refused : {ApEvent::Press(0), ApEvent::Press(1379), ApEvent::Key(55),
+                                   ApEvent::Press(MEMORY_RECALL)}) {
+        ApModel model;
+        Drive(model, "bits:");
+        const CalcReport before = model.Report();
+        model.Run(refused);
+        EXPECT_EQ(model.Report(), before) << refused.code;
+        EXPECT_EQ(model.Bits(), "");
+    }
+}
+
 TEST(ApModelState, PowerGuardCountsTheTinyLogarithmOfBasesNearOne) {
     // (1 + 10^-50)^y has the decimal exponent y log10(1 + 10^-50), about 4.3e-51 y: refused once
     // that reaches 10^100 (y above about 2.3e150), computed below.
