@@ -54,12 +54,14 @@ constexpr double kPlainlyLate = 10;
 // How much slower the sanitizer build computes than the program people run: its computing time
 // is divided by this before it is held against kAnswerMs (opening the About box takes 85 ms of
 // processor time in the plain build and 110 ms in this one; a pasted 100,000-digit number, 12 ms
-// and 37 ms).
+// and 37 ms). Since the answer counts the handling of the input, the relayout and text fitting
+// that follow a paste, a resize or a long label are charged too, and our instrumented code that
+// measures texts runs up to about four times slower here.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr double kSlowdown = 2;
+constexpr double kSlowdown = 4;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr double kSlowdown = 2;
+constexpr double kSlowdown = 4;
 #else
 constexpr double kSlowdown = 1;
 #endif
@@ -541,8 +543,11 @@ class MonkeyRun {
             const int width = 80 + static_cast<int>(Pick(1200));
             const int height = 80 + static_cast<int>(Pick(900));
             Record("resize to " + std::to_string(width) + "x" + std::to_string(height), "resizes");
-            // As a window manager asks it.
+            // As a window manager asks it. GTK lays the window out again in the frames that
+            // follow; that relayout settles before the next event, so it is not charged to an
+            // event that did not ask for it.
             Measured([&] { x_.MoveResize(frame, 0, 0, width, height); });
+            Settle(100);
         } else if (kind < 98) {
             Record("Ctrl+C", "copies");
             Key('c', wxMOD_CONTROL);
