@@ -11,6 +11,7 @@
 
 #include "ap_calc.h"
 #include "base_calc.h"
+#include "calc_clicks.h"
 #include "converter_calc.h"
 #include "display_io.h"
 #include "harness.h"
@@ -19,27 +20,10 @@
 
 namespace {
 
-wxButton* KeyCaptioned(CalcFrame* calc, const char* caption) {
-    for (wxButton* button : calc->buttons)
-        if (TrimmedCaption(button->GetLabel().utf8_str()) == wxString::FromUTF8(caption))
-            return button;
-    ADD_FAILURE() << "no key " << caption;
-    return calc->buttons.front();
-}
-
-// Waits for the arbitrary-precision window's worker; the other windows are never busy.
-void Settle(CalcFrame* calc) {
-    if (auto* precise = dynamic_cast<ApCalc*>(calc)) {
-        ASSERT_TRUE(WaitFor([precise] { return !precise->Busy(); }, 10000));
-    }
-    Pump(50);
-}
+void Settle(CalcFrame* calc) { SettleCalc(calc, 50); }
 
 void Click(CalcFrame* calc, const std::vector<const char*>& captions) {
-    for (const char* caption : captions) {
-        ClickOn(KeyCaptioned(calc, caption));
-        Settle(calc);
-    }
+    ClickCaptions(calc, captions, 50);
 }
 
 // The text the window shows for its entry: the display, or the converter's input field.

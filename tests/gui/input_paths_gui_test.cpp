@@ -16,6 +16,7 @@
 
 #include "ap_calc.h"
 #include "base_calc.h"
+#include "calc_clicks.h"
 #include "converter_calc.h"
 #include "harness.h"
 #include "scientific_calc.h"
@@ -23,26 +24,10 @@
 
 namespace {
 
-wxButton* KeyCaptioned(CalcFrame* calc, const char* caption) {
-    for (wxButton* button : calc->buttons)
-        if (TrimmedCaption(button->GetLabel().utf8_str()) == wxString::FromUTF8(caption))
-            return button;
-    ADD_FAILURE() << "no key " << caption;
-    return calc->buttons.front();
-}
-
-void Settle(CalcFrame* calc) {
-    if (auto* precise = dynamic_cast<ApCalc*>(calc)) {
-        ASSERT_TRUE(WaitFor([precise] { return !precise->Busy(); }, 10000));
-    }
-    Pump(80);
-}
+void Settle(CalcFrame* calc) { SettleCalc(calc, 80); }
 
 void Press(CalcFrame* calc, const std::vector<const char*>& captions) {
-    for (const char* caption : captions) {
-        ClickOn(KeyCaptioned(calc, caption));
-        Settle(calc);
-    }
+    ClickCaptions(calc, captions, 80);
 }
 
 void MoveTo(wxWindow* window, int dx = 0) {
