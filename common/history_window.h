@@ -6,14 +6,27 @@
 #include <wx/textctrl.h>
 
 #include <functional>
+#include <vector>
 
 class ApHistory : public wxFrame {
   public:
     // Hidden until the caller shows it; keeps its own copy of `text`.
     ApHistory(const wxString& text, bool fromApCalc);
 
+    // The history as kept, without the line breaks long numbers are shown with.
+    const wxString& Text() const { return text_; }
+
     wxTextCtrl* historyView;
     wxButton* saveButton;
+
+  private:
+    // Shows the history with its long lines cut to the view's width.
+    void LayOut();
+    void CopySelection();
+
+    wxString text_;
+    size_t width_ = 0;          // characters per cut line now shown
+    std::vector<long> breaks_;  // where the shown text has added line breaks
 };
 
 // The save prompt: the chosen path, or "" when cancelled. Tests replace it.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,40 @@ wxString HistoryEntry(const wxString& expression, const wxString& value) {
 
 wxString ResultText(const wxString& expression, const wxString& display) {
     return expression + " = \n" + display;
+}
+
+wxString LongLinesCut(const wxString& text, size_t longest, size_t width,
+                      std::vector<long>* breaks) {
+    breaks->clear();
+    if (width == 0 || text.length() <= longest) return text;
+    wxString shown;
+    shown.reserve(text.length() + text.length() / width);
+    size_t start = 0;
+    while (start <= text.length()) {
+        size_t end = text.find('\n', start);
+        if (end == wxString::npos) end = text.length();
+        const size_t length = end - start;
+        if (length > longest) {
+            for (size_t piece = 0; piece < length; piece += width) {
+                if (piece > 0) {
+                    breaks->push_back(static_cast<long>(shown.length()));
+                    shown += '\n';
+                }
+                shown += text.Mid(start + piece, std::min(width, length - piece));
+            }
+        } else {
+            shown += text.Mid(start, length);
+        }
+        if (end < text.length()) shown += '\n';
+        start = end + 1;
+    }
+    return shown;
+}
+
+long UncutPosition(const std::vector<long>& breaks, long position) {
+    // Each added break before the position is one character fewer in the text.
+    const auto before = std::lower_bound(breaks.begin(), breaks.end(), position);
+    return position - static_cast<long>(before - breaks.begin());
 }
 
 namespace {

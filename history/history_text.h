@@ -4,11 +4,22 @@
 
 #include <wx/string.h>
 
+#include <vector>
+
 // One finished calculation: "2 + 3 = \n5\n\n".
 wxString HistoryEntry(const wxString& expression, const wxString& value);
 
 // What "Save Result" writes: the entry without its trailing blank line, "2 + 3 = \n5".
 wxString ResultText(const wxString& expression, const wxString& display);
+
+// The history as its window shows it: each line longer than `longest` characters is cut into
+// lines of `width` characters (GTK lays out a line of ten thousand digits in about a tenth of a
+// second, and grows slower with every digit more). `breaks` receives the positions of the added
+// line breaks in the result, in order.
+wxString LongLinesCut(const wxString& text, size_t longest, size_t width,
+                      std::vector<long>* breaks);
+// A position in LongLinesCut's result as a position in the text it was given.
+long UncutPosition(const std::vector<long>& breaks, long position);
 
 // Replaces the file at `path` with `text` in UTF-8, without a byte-order mark and with the line
 // feeds as they are. The text goes to a new file beside it first, which is synced and then renamed

@@ -232,6 +232,50 @@ TEST_F(HistoryWindowTest, ShowsItsTextAndSavesItWithTheButton) {
     Pump(50);
 }
 
+// Results of thousands of digits are shown in lines as wide as the view, laid out again when it
+// is resized; what is copied or saved is the history as kept, without those line breaks.
+TEST_F(HistoryWindowTest, LongResultsAreShownInLinesButCopiedAndSavedWhole) {
+    std::string digits;
+    for (int i = 0; i < 30000; ++i) digits += static_cast<char>('0' + i * 7 % 10);
+    const wxString text = "10 ^ 29999 = \n" + digits + "\n\n2 + 3 = \n5\n\n";
+    auto* window = new ApHistory(text, true);
+    ShowAndSettle(window);
+    wxTextCtrl* view = window->historyView;
+    auto widest = [view] {
+        int widest = 0;
+        for (int line = 0; line < view->GetNumberOfLines(); ++line)
+            widest = std::max(widest, view->GetLineLength(line));
+        return widest;
+    };
+    EXPECT_GT(view->GetNumberOfLines(), 300);
+    const int before = widest();
+    EXPECT_LE(view->GetLineText(1).length(), 100u);  // what fits 440 pixels
+    EXPECT_GT(view->GetLineText(1).length(), 20u);
+    EXPECT_TRUE(view->GetLineText(0) == "10 ^ 29999 = ");
+    MaybeScreenshot("history-long-result");
+    window->SetSize(wxSize(900, 370));
+    Pump(200);
+    EXPECT_GT(widest(), before + 20);
+
+    // A selection across line breaks, the one shown and the entries' own, copies the kept text.
+    const long start = view->XYToPosition(0, 1) + 5;
+    const long lastLine = view->GetNumberOfLines() - 4;  // "2 + 3 = "
+    EXPECT_TRUE(view->GetLineText(lastLine) == "2 + 3 = ") << view->GetLineText(lastLine);
+    view->SetFocus();
+    view->SetSelection(start, view->XYToPosition(3, lastLine));
+    SetClipboard("");
+    PressKey('c', wxMOD_CONTROL);
+    Pump(100);
+    EXPECT_EQ(Clipboard().utf8_string(), digits.substr(5) + "\n\n2 +");
+
+    const std::string path = dir + "/history.txt";
+    SetSavePathPrompt([&](wxWindow*) { return wxString(path); });
+    ClickOn(window->saveButton);
+    EXPECT_EQ(ReadBytes(path), text.utf8_string());
+    window->Destroy();
+    Pump(50);
+}
+
 // A save that fails keeps the old file and tells the person which file and why, over the window
 // that saved.
 TEST_F(HistoryWindowTest, AFailedSaveKeepsTheFileAndSaysWhy) {

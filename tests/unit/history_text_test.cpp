@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +46,42 @@ TEST(HistoryText, EntriesAndResults) {
               "2 + 3 = \n5\n\n5 * 4 = \n20\n\n");
     EXPECT_EQ(ResultText("2 + 3", "5"), "2 + 3 = \n5");
     EXPECT_EQ(HistoryEntry("", "ERROR: CANT DIVIDE BY 0"), " = \nERROR: CANT DIVIDE BY 0\n\n");
+}
+
+// Long lines are cut for showing, short ones and the entries' own line breaks stay, and every
+// position of the shown text maps back onto the same character of the history.
+TEST(HistoryText, LongLinesAreCutAndPositionsMapBack) {
+    struct Case {
+        const char* text;
+        size_t longest, width;
+        const char* shown;
+    } const cases[] = {
+        {"1 + 2 = \n3\n\n", 8, 3, "1 + 2 = \n3\n\n"},  // short history: unchanged
+        {"a\n512\n\n", 2, 2, "a\n51\n2\n\n"},
+        {"x = \n1234567\n\ny = \n89\n\n", 5, 3, "x = \n123\n456\n7\n\ny = \n89\n\n"},
+        {"123456", 5, 3, "123\n456"},  // no line feed at the end, cut evenly
+        {"\n\n1234567890", 9, 4, "\n\n1234\n5678\n90"},
+        {"abcdef", 5, 0, "abcdef"},  // no width yet
+    };
+    for (const Case& c : cases) {
+        std::vector<long> breaks;
+        const wxString shown = LongLinesCut(c.text, c.longest, c.width, &breaks);
+        EXPECT_EQ(shown, c.shown) << c.text;
+        wxString uncut = shown;
+        for (auto b = breaks.rbegin(); b != breaks.rend(); ++b) {
+            ASSERT_EQ(uncut[*b], '\n') << c.text;
+            uncut.erase(*b, 1);
+        }
+        EXPECT_EQ(uncut, c.text);
+        for (long p = 0; p <= static_cast<long>(shown.length()); ++p) {
+            const long at = UncutPosition(breaks, p);
+            // The text before a position is the same, the added breaks left out.
+            wxString before = shown.Left(p);
+            for (auto b = breaks.rbegin(); b != breaks.rend(); ++b)
+                if (*b < p) before.erase(*b, 1);
+            EXPECT_EQ(before, wxString(c.text).Left(at)) << c.text << " at " << p;
+        }
+    }
 }
 
 TEST_F(SavedFiles, WritesUtf8WithoutBomAndWithLineFeeds) {
