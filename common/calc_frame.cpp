@@ -105,6 +105,10 @@ void CalcFrame::AddCalcLines(wxSizer* column, LinesStyle lines) {
                     [this](wxClipboardTextEvent&) { PasteText(ClipboardText()); });
         field->Bind(wxEVT_MIDDLE_DOWN, [this](wxMouseEvent&) { PasteText(PrimarySelection()); });
         WatchEdits(field, [this, field] { JudgeEdit(field); });
+        RefuseInsertions(field,
+                         [this, field](const wxString& before, long at, const wxString& inserted) {
+                             return RefuseInsertion(field, before, at, inserted);
+                         });
     };
     if (lines.multiLine) {
         // Long numbers wrap at any digit: GTK's default wrapping, by words then characters, takes
@@ -245,6 +249,23 @@ void CalcFrame::JudgeEdit(wxTextCtrl* field) {
     // The model's own text in place of the edit (the old one, or a digit in place of "0") puts the
     // caret after it, where the next typed digit belongs.
     if (NumberText(field) != edited) field->SetInsertionPointEnd();
+}
+
+// An insertion the model is sure to refuse is refused before GTK makes it. Only while the field
+// shows the model's entry: the program's own writes, and the second step of a replacement, come
+// when it does not.
+bool CalcFrame::RefuseInsertion(wxTextCtrl* field, const wxString& before, long at,
+                                const wxString& inserted) {
+    if (ModelBusy() || field != EntryField() || !field->IsEditable()) return false;
+    wxString shown = before;
+    if (shown.Replace("\n", "") > 0) return false;  // a long number laid out in lines
+    if (shown != calcModel_.EntryText() || at < 0 || at > static_cast<long>(shown.length()))
+        return false;
+    const wxString edited = shown.Left(at) + inserted + shown.Mid(at);
+    if (!calcModel_.RefusesEdit(edited, inserted)) return false;
+    calcModel_.Run(CalcEvent::Edit(edited));
+    RingModelBells();
+    return true;
 }
 
 void CalcFrame::ShowModel() {

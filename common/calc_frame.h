@@ -74,6 +74,10 @@ class CalcFrame : public wxFrame {
     // Judges an edit someone made in `field` by the model's rule and shows the outcome: the edit,
     // the model's own text for it, or the old text with the bell.
     void JudgeEdit(wxTextCtrl* field);
+    // Refuses, with the bell, text typed or dropped into `field` that the model is sure to refuse,
+    // before GTK inserts it.
+    bool RefuseInsertion(wxTextCtrl* field, const wxString& before, long at,
+                         const wxString& inserted);
     // True while the model is another thread's (a command runs on a worker): the window reads and
     // hands it nothing then.
     virtual bool ModelBusy() const { return false; }

@@ -172,6 +172,10 @@ void CalcModel::Edit(const wxString& text) {
     TakePaste(result);
 }
 
+bool CalcModel::RefusesEdit(const wxString& text, const wxString& added) const {
+    return !text.empty() && !ReadsAsNumber(text) && !ReadsAsNumber(added);
+}
+
 // ---------------------------------------------------------------- number texts
 
 wxString TrimBlanks(const wxString& text) {

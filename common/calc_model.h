@@ -95,6 +95,9 @@ class CalcModel {
     virtual wxString EntryText() const = 0;
     // What Copy puts on the clipboard for the entry: exactly what pastes back as the same number.
     virtual wxString CopyText() const { return EntryText(); }
+    // True when an edit that makes the entry `text` by adding `added` to it is refused whatever
+    // the entry was: neither reads as a number.
+    bool RefusesEdit(const wxString& text, const wxString& added) const;
 
   protected:
     virtual bool Press(int id) = 0;

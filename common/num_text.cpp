@@ -3,6 +3,8 @@
 #include <gtk/gtk.h>
 #include <wx/clipbrd.h>
 
+#include <cstring>
+
 namespace {
 
 GtkWidget* TextWidget(wxTextCtrl* field) {
@@ -30,6 +32,30 @@ void OnUserActionEnd(GtkTextBuffer*, gpointer data) {
 
 void ForgetEdited(gpointer data, GClosure*) { delete static_cast<std::function<void()>*>(data); }
 
+void ForgetJudge(gpointer data, GClosure*) { delete static_cast<InsertionJudge*>(data); }
+
+bool Refused(gpointer judge, const char* before, long at, const gchar* text, gint bytes) {
+    const wxString inserted =
+        wxString::FromUTF8(text, bytes < 0 ? std::strlen(text) : static_cast<size_t>(bytes));
+    return (*static_cast<InsertionJudge*>(judge))(wxString::FromUTF8(before), at, inserted);
+}
+
+void OnEntryInsert(GtkEditable* entry, const gchar* text, gint bytes, gint* position,
+                   gpointer judge) {
+    if (Refused(judge, gtk_entry_get_text(GTK_ENTRY(entry)), *position, text, bytes))
+        g_signal_stop_emission_by_name(entry, "insert-text");
+}
+
+void OnBufferInsert(GtkTextBuffer* buffer, GtkTextIter* location, const gchar* text, gint bytes,
+                    gpointer judge) {
+    GtkTextIter start, end;
+    gtk_text_buffer_get_bounds(buffer, &start, &end);
+    gchar* before = gtk_text_buffer_get_text(buffer, &start, &end, TRUE);
+    const bool refused = Refused(judge, before, gtk_text_iter_get_offset(location), text, bytes);
+    g_free(before);
+    if (refused) g_signal_stop_emission_by_name(buffer, "insert-text");
+}
+
 }  // namespace
 
 wxNumText::wxNumText(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
@@ -56,6 +82,21 @@ void WatchEdits(wxTextCtrl* field, std::function<void()> edited) {
     g_signal_connect_data(buffer, "end-user-action", G_CALLBACK(OnUserActionEnd),
                           new std::function<void()>(std::move(edited)), ForgetEdited,
                           GConnectFlags(0));
+}
+
+void RefuseInsertions(wxTextCtrl* field, InsertionJudge refuses) {
+    GtkWidget* widget = TextWidget(field);
+    if (!widget) return;
+    gpointer instance = widget;
+    GCallback handler = G_CALLBACK(OnEntryInsert);
+    if (GTK_IS_TEXT_VIEW(widget)) {
+        instance = gtk_text_view_get_buffer(GTK_TEXT_VIEW(widget));
+        handler = G_CALLBACK(OnBufferInsert);
+    } else if (!GTK_IS_ENTRY(widget)) {
+        return;
+    }
+    g_signal_connect_data(instance, "insert-text", handler, new InsertionJudge(std::move(refuses)),
+                          ForgetJudge, GConnectFlags(0));
 }
 
 wxString PrimarySelection() {

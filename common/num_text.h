@@ -19,6 +19,14 @@ class wxNumText : public wxTextCtrl {
 // edit, never as its deletion alone. Text the program writes with ChangeValue is no edit.
 void WatchEdits(wxTextCtrl* field, std::function<void()> edited);
 
+// Asks `refuses(before, inserted)` before GTK inserts text a person types or drops into `field`,
+// `before` being the field's text at that moment; on true the text is not inserted at all. GTK lays
+// out what it inserts, which for thousands of characters of a foreign script takes a tenth of a
+// second, only to have them taken back when the edit is refused.
+using InsertionJudge =
+    std::function<bool(const wxString& before, long at, const wxString& inserted)>;
+void RefuseInsertions(wxTextCtrl* field, InsertionJudge refuses);
+
 // The primary selection of the desktop (the text last selected anywhere), what a middle-click
 // pastes; empty when there is none.
 wxString PrimarySelection();

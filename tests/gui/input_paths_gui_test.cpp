@@ -219,11 +219,23 @@ TEST_P(InputPaths, ReachTheCalculatorsRule) {
     wxTextCtrl* field = c.window->field(calc);
     const wxString before = field->GetValue();
     const int bells = ShownBells(calc);
+    // What the field showed on the way: a calculator refuses text it cannot read before it
+    // enters the display, so the field never shows it.
+    std::vector<std::string> passed;
+    auto watch = [field, &passed](wxCommandEvent& event) {
+        passed.push_back(field->GetValue().utf8_string());
+        event.Skip();
+    };
+    field->Bind(wxEVT_TEXT, watch);
     Drive(c.path, calc, field, c.text);
+    field->Unbind(wxEVT_TEXT, watch);
     const std::string shown = field->GetValue().utf8_string();
     const int rung = ShownBells(calc) - bells;
     EXPECT_EQ(shown, c.shown ? c.shown : before.utf8_string());
     EXPECT_EQ(rung, c.bells);
+    if (!c.shown && c.window->computes && c.path != Path::Undo) {
+        EXPECT_TRUE(passed.empty()) << "the display showed \"" << passed.front() << "\"";
+    }
     std::string copied = "-", doubled = "-";
     if (c.window->computes) {
         // The model holds what the field shows, copies it, and computes with it.
