@@ -279,9 +279,10 @@ class MonkeyRun {
             kinds += (kinds.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
         std::fprintf(stderr, "numarix-monkey: the %s window's events: %s\n", g_log.window.c_str(),
                      kinds.c_str());
-        if (!testing::Test::HasFailure())
+        if (!testing::Test::HasFailure()) {
             EXPECT_GE(events(), std::min(minEvents, maxEvents))
                 << "too few events in " << elapsed << " s";
+        }
     }
 
   private:
