@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "home_window.h"
 #include "life_cycle.h"
+#include "platform.h"
 #include "translations.h"
 
 class MyApp : public wxApp {
@@ -21,6 +22,7 @@ wxIMPLEMENT_APP_NO_MAIN(MyApp);
 // --help and --version are answered before the toolkit starts, so they work without a display;
 // --help already speaks the desktop's language.
 int main(int argc, char** argv) {
+    KeepMemoryForBigNumbers();
     RecordExeDir();
     UseDesktopLanguage(ExeDir);
     std::string out, err;

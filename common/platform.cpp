@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include <locale.h>
+#include <malloc.h>
 #include <stdlib.h>
 #include <wx/filefn.h>
 
@@ -24,6 +25,12 @@ uint64_t NowMs() {
     using namespace std::chrono;
     return static_cast<uint64_t>(
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void KeepMemoryForBigNumbers() {
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TOP_PAD, 4 << 20);
 }
 
 wxString ExecutableDirectory() {

@@ -16,6 +16,13 @@ double CLocaleStrtod(const std::string& text);
 // Milliseconds on a monotonic clock, for timing one operation.
 uint64_t NowMs();
 
+// Keeps the memory that big-number work frees for the next operation: by default the C library
+// hands freed memory at the top of the heap back to the system past 128 KB, and takes blocks
+// from 128 KB up straight from it, so each operation on numbers of thousands of digits page
+// faults its way through fresh memory again (two thirds of a 10,000-digit square root). Up to
+// 64 MB stays with the process; blocks over 16 MB still come and go with their operation.
+void KeepMemoryForBigNumbers();
+
 // Directory of the running executable, without a trailing separator; read from the system, so it
 // is known before the toolkit starts.
 wxString ExecutableDirectory();

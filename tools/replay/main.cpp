@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calculators.h"
+#include "platform.h"
 #include "replay.h"
 
 namespace {
@@ -21,6 +22,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
+    KeepMemoryForBigNumbers();
     for (const ReplayCalculator& calculator : REPLAY_CALCULATORS) {
         if (std::strcmp(calculator.name, argv[1]) != 0) continue;
         auto model = calculator.create();
