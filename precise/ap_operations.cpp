@@ -61,7 +61,7 @@ wxString Power(const RR& a, const RR& x, const ApPrecision& p) {
     return Text(PowerText(a, x, p.bits, p.digits));
 }
 wxString Root(const RR& a, const RR& x, const ApPrecision& p) {
-    return Text(PowerText(a, 1 / x, p.bits, p.digits));
+    return Text(RootText(a, x, p.bits, p.digits));
 }
 
 // A negative count shifts the other way.

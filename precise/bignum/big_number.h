@@ -134,6 +134,11 @@ std::string ExpText(const NTL::RR& x, int bits, int digits);
 // Overflow: a result beyond the big floats' range (or an exponent below -2^62), or an exponent
 // text whose exponent would have more than kMaxIntegerDigits digits.
 std::string PowerText(const NTL::RR& x, const NTL::RR& y, int bits, int digits);
+// Text of the root of `degree` of x, as PowerText gives x^(1 / degree). A positive base below 1e7
+// with a whole degree from 2 to kMaxRootDegree takes GMP's integer root instead of exp and log:
+// exact wherever the root is, correctly rounded elsewhere, and far quicker.
+inline constexpr long kMaxRootDegree = 64;
+std::string RootText(const NTL::RR& x, const NTL::RR& degree, int bits, int digits);
 
 // Integer text of n! for n <= threshold (product tree), else an exponent text with the output
 // digits, every one right: Stirling's series with as many Bernoulli terms as the digits need, or,

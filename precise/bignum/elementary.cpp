@@ -90,6 +90,9 @@ struct ExpSplit {
     long shift = 0;
 };
 
+// Ranges of this many terms or more are split across the pool.
+const long kParallelExpTerms = 1024;
+
 ExpSplit ExpRange(const ZZ& a, long m, long n1, long n2, bool needP) {
     ExpSplit s;
     if (n2 - n1 == 1) {
@@ -107,8 +110,17 @@ ExpSplit ExpRange(const ZZ& a, long m, long n1, long n2, bool needP) {
     // The upper nodes multiply numbers of the full length; the token is looked at before each.
     if (n2 - n1 >= 16) CheckCurrentCancel();
     long mid = (n1 + n2) / 2;
-    ExpSplit left = ExpRange(a, m, n1, mid, true);
-    ExpSplit right = ExpRange(a, m, mid, n2, needP);
+    ExpSplit left, right;
+    if (n2 - n1 >= kParallelExpTerms && PoolThreads() > 1) {
+        // The two halves side by side (the lower one is the larger, for its longer numerators).
+        BigTaskGroup group;
+        group.Run([&] { right = ExpRange(a, m, mid, n2, needP); });
+        left = ExpRange(a, m, n1, mid, true);
+        group.Wait();
+    } else {
+        left = ExpRange(a, m, n1, mid, true);
+        right = ExpRange(a, m, mid, n2, needP);
+    }
     s.t = ((left.t * right.q) << right.shift) + left.p * right.t;
     s.q = left.q * right.q;
     if (needP) s.p = left.p * right.p;
@@ -192,12 +204,44 @@ RR FractionalPart(const RR& x, const ZZ& floor) {
     return rounded;
 }
 
+namespace {
+
+// e^x for a short x = a / 2^m (a of at most kShortBits bits, m <= kShortBits): e^(1 / 2^m) by its
+// series, whose numerators are all 1, raised to the power a.
+const long kShortBits = 16;
+
+bool IsShort(const RR& x) {
+    return NumBits(x.mantissa()) <= kShortBits && x.exponent() >= -kShortBits &&
+           BinaryMagnitude(x) <= kShortBits;
+}
+
+RR ExpShort(const RR& x) {
+    const long p = RR::precision();
+    const long m = std::max(0L, -x.exponent());
+    long a = 0;
+    NTL::conv(a, x.mantissa());
+    if (x.exponent() > 0) a <<= x.exponent();
+    const long bits = p + 2 * NTL::NumBits(std::labs(a)) + 32;
+    RR v;
+    {
+        PrecisionScope scope(bits);
+        const RR root = ExpDyadic(ZZ(1), m, 1 - m, -bits - 4);
+        v = power(root, a);
+    }
+    RR rounded;
+    ConvPrec(rounded, v, p);
+    return rounded;
+}
+
+}  // namespace
+
 RR Exp(const RR& x) {
     long p = RR::precision();
     if (IsZero(x)) return RR(1);
     // e^(+-2^52) is near the edge of the big floats; NTL would end the process beyond it.
     if (BinaryMagnitude(x) > 52)
         Fail(BigFailure::Overflow, "exponential beyond the big floats' range");
+    if (IsShort(x)) return ExpShort(x);
     if (p >= kExpBitBurstBits) return ExpBitBurst(x);
     // e^x = (e^(x / 2^s))^(2^s): the halving makes the series short, each squaring costs one
     // guard bit.
@@ -291,13 +335,54 @@ RR PiOverTwice(const RR& mean) {
 
 RR AgmLogOfLarge(const RR& s) { return PiOverTwice(AgmMean(s)); }
 
-// ln 2 from ln 2^k = k ln 2 by the AGM, good to `bits` + 32.
+// atanh(1 / k) = sum over n >= 0 of 1 / ((2n + 1) k^(2n + 1)), summed exactly by binary splitting
+// over terms [a, b): term n is term n - 1 times (2n - 1) / ((2n + 1) k^2), P and Q the products of
+// those numerators and denominators, T / Q the sum of the terms from a relative to term a - 1.
+struct AtanhSplit {
+    ZZ p, q, t;
+};
+
+AtanhSplit InverseAtanhRange(long a, long b, long kSquared) {
+    AtanhSplit s;
+    if (b - a == 1) {
+        s.p = 2 * a - 1;
+        s.q = ZZ(2 * a + 1) * kSquared;
+        s.t = s.p;
+        return s;
+    }
+    if (b - a >= 16) CheckCurrentCancel();
+    const long m = (a + b) / 2;
+    AtanhSplit left = InverseAtanhRange(a, m, kSquared);
+    AtanhSplit right = InverseAtanhRange(m, b, kSquared);
+    s.p = left.p * right.p;
+    s.q = left.q * right.q;
+    s.t = left.t * right.q + left.p * right.t;
+    return s;
+}
+
+// atanh(1 / k) for k >= 2 to within a few units of 2^-bits, at `bits` bits.
+RR InverseAtanh(long k, long bits) {
+    PrecisionScope scope(bits);
+    const double bitsPerTerm = 2 * std::log2(static_cast<double>(k));
+    const long terms = static_cast<long>(static_cast<double>(bits) / bitsPerTerm) + 4;
+    const AtanhSplit s = InverseAtanhRange(1, terms, k * k);
+    RR sum = 1 + NTL::conv<RR>(s.t) / NTL::conv<RR>(s.q);
+    return sum / k;
+}
+
+// ln 2 = 18 atanh(1/26) - 2 atanh(1/4801) + 8 atanh(1/8749), the three series by binary splitting
+// side by side on the pool, good to `bits` + 32. (Twice as quick as an AGM of its own, and it
+// needs no pi.)
 RR ComputeLn2(long bits) {
-    PrecisionScope scope(bits + 32);
-    const long k = (bits + 32) / 2 + 8;
-    RR s;
-    NTL::power2(s, k);
-    return AgmLogOfLarge(s) / k;
+    const long work = bits + 64;
+    RR a, b, c;
+    BigTaskGroup group;
+    group.Run([&] { b = InverseAtanh(4801, work); });
+    group.Run([&] { c = InverseAtanh(8749, work); });
+    a = InverseAtanh(26, work);
+    group.Wait();
+    PrecisionScope scope(work);
+    return 18 * a - 2 * b + 8 * c;
 }
 
 // ln 10 from ln 10^k = k ln 10 by the AGM (10^k is exact: its odd part 5^k has about a third of
@@ -323,7 +408,7 @@ SharedConstant& Ln10Constant() {
 }
 
 // ln 2 at the working precision.
-RR AgmLn2() {
+RR KeptLn2() {
     const long p = RR::precision();
     RR rounded;
     ConvPrec(rounded, Ln2Constant().For(p), p);
@@ -363,7 +448,7 @@ RR FinishLog(const RR& x, const LogPlan& plan, long p, const RR* mean) {
         RR ln2;
         {
             PrecisionScope wider(plan.wider);
-            ln2 = AgmLn2() * plan.m;
+            ln2 = KeptLn2() * plan.m;
         }
         v = (mean ? PiOverTwice(*mean) : AgmLogOfLarge(s)) - ln2;
     }
@@ -396,6 +481,17 @@ void StartConstants(BigTaskGroup& group, long ln2Bits, long piBits) {
 RR Log(const RR& x) {
     const long p = RR::precision();
     if (x == 1) return RR();
+    if (x.mantissa() == 1) {
+        // A power of two (NTL keeps mantissas odd): a multiple of the kept ln 2.
+        RR v;
+        {
+            PrecisionScope scope(p + NTL::NumBits(std::labs(x.exponent())) + 8);
+            v = KeptLn2() * x.exponent();
+        }
+        RR rounded;
+        ConvPrec(rounded, v, p);
+        return rounded;
+    }
     const LogPlan plan = PlanLog(x, p);
     // ln 2 is computed 32 bits beyond what it is asked for, with pi at that precision.
     const long piBits = plan.wider + 32;

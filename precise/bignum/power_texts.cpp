@@ -1,3 +1,7 @@
+#include <NTL/ZZ_limbs.h>
+#include <gmp.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -20,7 +24,53 @@ bool IsIntegral(const RR& x) {
 // exponents take the logarithmic route instead.
 const double kDirectExpFloor = -1.0e15;
 
+// The root of degree n (2 <= n <= kMaxRootDegree) of x > 0 at the working precision, correctly
+// rounded: x = M 2^E is scaled to M 2^s with n (p + 2) bits or more and E - s a multiple of n,
+// whose integer root r by GMP has p + 2 bits; a nonzero remainder adds a last 1 bit, so that
+// rounding r to p bits goes the way the exact root does.
+RR NthRoot(const RR& x, long n) {
+    const long p = RR::precision();
+    const long mantissaBits = NumBits(x.mantissa());
+    long shift = std::max(0L, n * (p + 2) - mantissaBits);
+    shift += (((x.exponent() - shift) % n) + n) % n;
+    const ZZ scaled = x.mantissa() << shift;
+    mpz_t view, root, remainder;
+    mpz_roinit_n(view, ZZ_limbs_get(scaled), scaled.size());
+    mpz_init(root);
+    mpz_init(remainder);
+    mpz_rootrem(root, remainder, view, static_cast<unsigned long>(n));
+    ZZ r;
+    ZZ_limbs_set(r, mpz_limbs_read(root), static_cast<long>(mpz_size(root)));
+    long exponent = (x.exponent() - shift) / n;
+    if (mpz_sgn(remainder) != 0) {
+        r <<= 1;
+        r += 1;
+        --exponent;
+    }
+    mpz_clear(root);
+    mpz_clear(remainder);
+    RR exact;
+    {
+        PrecisionScope wide(NumBits(r) + 1);
+        MakeRR(exact, r, exponent);
+    }
+    RR rounded;
+    ConvPrec(rounded, exact, p);
+    return rounded;
+}
+
 }  // namespace
+
+std::string RootText(const RR& x, const RR& degree, int bits, int digits) {
+    const RR inverse = 1 / degree;
+    ApplyPrecision(bits, digits);
+    if (x > 0 && x < 10000000 && degree >= 2 && degree <= kMaxRootDegree && IsIntegral(degree)) {
+        long n = 0;
+        conv(n, degree);
+        return Guarded([&] { return FloatText(NthRoot(x, n)); });
+    }
+    return PowerText(x, inverse, bits, digits);
+}
 
 std::string TenPowerText(const RR& x, int bits, int digits) {
     ZZ q = FloorToInteger(x);

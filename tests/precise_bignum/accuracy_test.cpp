@@ -145,6 +145,75 @@ TEST_P(MpfrOracle, ExponentialsAndPowers) {
     }
 }
 
+// Short arguments (a few bits over a small power of two) take e^(1 / 2^m) raised to a power.
+TEST_P(MpfrOracle, ExponentialsOfShortArguments) {
+    Mp x(OracleBits()), exact(OracleBits());
+    for (const char* text : {"2", "1.5", "-3", "0.5", "-0.25", "12345", "-12345", "65535",
+                             "0.0000152587890625", "1", "-1", "40000.5"}) {
+        ApplyPrecision(bits_, digits_);
+        const RR arg = TextToFloat(text);
+        const std::string ours = Float(Exponential(arg));
+        ToMpfr(x.get(), arg);
+        mpfr_exp(exact.get(), x.get(), MPFR_RNDN);
+        ApplyPrecision(bits_, digits_);
+        ExpectClose(ours, exact.get(), std::string("exp(") + text + ")");
+    }
+}
+
+// Roots of a whole degree come from GMP's integer root: exact where the root is, and within the
+// last digit of the oracle elsewhere; bases of 1e7 or more, other degrees and negative bases keep
+// the way of powers.
+TEST_P(MpfrOracle, RootsOfWholeDegree) {
+    struct Exact {
+        const char* base;
+        int degree;
+        const char* root;
+    } const exact[] = {{"8", 3, "2"},         {"0.125", 3, "0.5"}, {"1024", 10, "2"},
+                       {"1e-60", 2, "1e-30"}, {"6561", 8, "3"},    {"1", 64, "1"}};
+    for (const Exact& e : exact) {
+        ApplyPrecision(bits_, digits_);
+        EXPECT_EQ(RootText(TextToFloat(e.base), RR(e.degree), bits_, digits_),
+                  FloatText(TextToFloat(e.root)))
+            << e.base << " root " << e.degree;
+    }
+    Mp b(OracleBits()), root(OracleBits());
+    std::uniform_int_distribution<int> degree(2, 70);
+    for (int i = 0; i < GetParam().samples / 4; ++i) {
+        const RR base = Random(-30, 8, false);
+        const int n = degree(gen_);
+        const std::string text = RootText(base, RR(n), bits_, digits_);
+        ToMpfr(b.get(), base);
+        mpfr_rootn_ui(root.get(), b.get(), static_cast<unsigned long>(n), MPFR_RNDN);
+        ApplyPrecision(bits_, digits_);
+        ExpectClose(text, root.get(), Float(base) + " root " + std::to_string(n));
+        if (HasFailure()) return;
+    }
+    ApplyPrecision(bits_, digits_);
+    EXPECT_THROW(RootText(TextToFloat("-8"), RR(3), bits_, digits_), BigNumberError);
+}
+
+// ln of a power of two is a multiple of the kept ln 2, which is made by its own series, and right
+// to the last digit far beyond the precisions asked so far.
+TEST_P(MpfrOracle, LogarithmsOfPowersOfTwo) {
+    Mp x(OracleBits()), exact(OracleBits());
+    for (long k : {1L, -1L, 2L, 64L, -1000L, 123457L, -(1L << 40)}) {
+        ApplyPrecision(bits_, digits_);
+        RR power;
+        NTL::power2(power, k);
+        const std::string text = Float(NaturalLog(power));
+        mpfr_set_ui_2exp(x.get(), 1, k, MPFR_RNDN);
+        mpfr_log(exact.get(), x.get(), MPFR_RNDN);
+        ExpectClose(text, exact.get(), "ln 2^" + std::to_string(k));
+    }
+    const int digits = 9000, bits = 30000;
+    ApplyPrecision(bits, digits);
+    const std::string text = Float(NaturalLog(RR(2)));
+    Mp ln2(2 * bits + 64);
+    mpfr_const_log2(ln2.get(), MPFR_RNDN);
+    EXPECT_TRUE(WithinLastDigit(text, ln2.get(), digits, 2 * bits + 64));
+    ApplyPrecision(bits_, digits_);
+}
+
 TEST_P(MpfrOracle, TrigonometricAndLogarithms) {
     Check(
         "sin", [this](const RR& x) { return Float(Sine(x)); }, ORACLE(mpfr_sin), -6, 6, true);
