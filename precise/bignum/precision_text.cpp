@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "common/refusal_record.h"
 #include "precise/bignum/big_number.h"
@@ -97,17 +100,45 @@ namespace {
 // pieces: a million digits take GMP about 100 ms in one piece.
 constexpr size_t kDigitsPerPiece = 65536;
 
+// The powers 10^(kDigitsPerPiece 2^j) the conversions cut at, each made once by squaring the one
+// before and kept for the process (a million digits use four of them, under a megabyte in all):
+// cutting at any other power would make it afresh every time.
+const ZZ& TenToPiece(int j) {
+    static std::mutex lock;
+    static std::vector<std::unique_ptr<ZZ>> powers;
+    std::lock_guard<std::mutex> guard(lock);
+    while (static_cast<int>(powers.size()) <= j) {
+        auto next = std::make_unique<ZZ>();
+        if (powers.empty())
+            *next = power(ZZ(10), static_cast<long>(kDigitsPerPiece));
+        else
+            NTL::sqr(*next, *powers.back());
+        powers.push_back(std::move(next));
+    }
+    return *powers[static_cast<size_t>(j)];
+}
+
+// Where a number of `digits` digits (more than kDigitsPerPiece) is cut: kDigitsPerPiece 2^j digits
+// go to the lower part, the most that leaves at least as many to the upper one (or
+// kDigitsPerPiece, below four times that).
+int CutLevel(double digits) {
+    int j = 0;
+    while (static_cast<double>(kDigitsPerPiece) * std::ldexp(1.0, j + 1) <= digits / 2) ++j;
+    return j;
+}
+
 ZZ WholeDigitsToInteger(const char* digits, size_t count) {
     if (count > kDigitsPerPiece) {
         CheckCurrentCancel();
-        const size_t low = count / 2;
-        if (count > 2 * kDigitsPerPiece && PoolThreads() > 1) {
-            // The halves and the power of ten side by side.
-            ZZ high, scale, lowPart;
+        const int level = CutLevel(static_cast<double>(count));
+        const size_t low = kDigitsPerPiece << level;
+        if (PoolThreads() > 1) {
+            // The lower part on the pool while this thread reads the upper one.
+            ZZ high, lowPart;
             BigTaskGroup group;
             group.Run([&] { lowPart = WholeDigitsToInteger(digits + count - low, low); });
-            group.Run([&] { scale = power(ZZ(10), static_cast<long>(low)); });
             high = WholeDigitsToInteger(digits, count - low);
+            const ZZ& scale = TenToPiece(level);
             group.Wait();
             CheckCurrentCancel();
             high *= scale;
@@ -116,7 +147,7 @@ ZZ WholeDigitsToInteger(const char* digits, size_t count) {
         }
         ZZ high = WholeDigitsToInteger(digits, count - low);
         CheckCurrentCancel();
-        high *= power(ZZ(10), static_cast<long>(low));
+        high *= TenToPiece(level);
         CheckCurrentCancel();
         high += WholeDigitsToInteger(digits + count - low, low);
         return high;
@@ -134,18 +165,17 @@ ZZ WholeDigitsToInteger(const char* digits, size_t count) {
 // The digits of n >= 0, at least `width` of them (leading zeros added).
 void AppendDigits(std::string& out, const ZZ& n, size_t width) {
     const double digits = static_cast<double>(NumBits(n)) * 0.30102999566398120;
-    if (digits > static_cast<double>(kDigitsPerPiece)) {
+    if (digits > static_cast<double>(kDigitsPerPiece + 1)) {
         CheckCurrentCancel();
-        // n >= 2^(bits - 1) > 10^low, so the high part is never zero.
-        const long low = static_cast<long>(digits / 2);
-        const ZZ divisor = power(ZZ(10), low);
-        CheckCurrentCancel();
+        // n >= 2^(bits - 1) > 10^(digits - 1) > 10^low (low is kDigitsPerPiece or at most half
+        // the digits), so the upper part is never zero.
+        const int level = CutLevel(digits);
+        const size_t lowWidth = kDigitsPerPiece << level;
         ZZ high, rest;
-        NTL::DivRem(high, rest, n, divisor);
-        const size_t lowWidth = static_cast<size_t>(low);
+        NTL::DivRem(high, rest, n, TenToPiece(level));
         CheckCurrentCancel();
-        if (digits > static_cast<double>(2 * kDigitsPerPiece) && PoolThreads() > 1) {
-            // Two halves of 65,536 digits or more: the lower one is written on the pool.
+        if (PoolThreads() > 1) {
+            // The lower part is written on the pool.
             std::string lowText;
             BigTaskGroup group;
             group.Run([&] { AppendDigits(lowText, rest, lowWidth); });
