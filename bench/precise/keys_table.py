@@ -7,8 +7,9 @@ the same value, alternated run by run, the median of --runs wall times each. In 
 --in-process): bench_precise_vs_gp times the model's key (the display text included) against
 libpari evaluating and writing the value, alternated the same way.
 
-Each row also checks that the two agree on every digit but the last few, and --save/--compare keep
-the calculator's displays, so a change to the routines can show that it changed no digit.
+Each row also checks the calculator's digits against gp's value at a tenth more precision (all
+but the last few must agree), and --save/--compare keep the calculator's displays, so a change to
+the routines can show that it changed no digit.
 
 Usage: bench/precise/keys_table.py [--build build] [--runs 5] [--only REGEX] [--in-process]
                                    [--precisions 1000d,9999d,99999b] [--save F | --compare F]
@@ -47,8 +48,12 @@ def read_rows(only):
     return rows
 
 
-def gp_program(precision, expr):
+def gp_program(precision, expr, reference=False):
     _, _, compute, digits = PRECISIONS[precision]
+    if reference:
+        # The value the digits are checked against: gp with a tenth more precision, as its own
+        # last digits are off where the argument loses it some (asin near 1, ln near 1).
+        compute = re.sub(r"(\d+)\)$", lambda m: f"{int(m.group(1)) * 11 // 10})", compute)
     # (gp drops the rest of a line that changes its stack)
     return (f"default(parisizemax, 2^32)\n{compute}; x = {expr}; "
             f"default(realprecision, {digits}); print(x)\n")
@@ -146,7 +151,12 @@ def main():
                     seconds, printed = timed(["gp", "-q", "-f", script], stdin=subprocess.DEVNULL)
                     theirs.append(seconds)
                 display = json.loads(shown)["display"]
-                value = agreement(display, printed)
+                with open(script, "w") as f:
+                    f.write(gp_program(precision, expr, reference=True))
+                _, reference = timed(["gp", "-q", "-f", script], stdin=subprocess.DEVNULL)
+                value = agreement(display, reference)
+                if agreement(printed, reference) != "same":
+                    value += " (gp's own digits differ at its precision)"
                 key_name = f"{precision} {name}"
                 saved[key_name] = display
                 if key_name in kept and kept[key_name] != display:
