@@ -296,6 +296,19 @@ std::string FloatText(const RR& x) {
     if (IsZero(x)) return "0";
     const long digits = RR::OutputPrecision();
     const long lg2 = NumBits(x.mantissa()) + x.exponent();
+    if (x.exponent() >= 0 && static_cast<double>(lg2) <= static_cast<double>(digits) * 3.32) {
+        // A whole number of at most `digits` digits (an exact nCr, a sum): NTL's steps come out
+        // at its exact digits, so they are written straight away, laid out as NTL lays them out.
+        std::string whole = IntegerText(abs(x.mantissa()) << x.exponent());
+        const size_t last = whole.find_last_not_of('0');
+        const size_t zeros = whole.size() - 1 - last;
+        std::string text = sign(x) < 0 ? "-" : "";
+        if (zeros > 3)
+            text += "0." + whole.substr(0, last + 1) + "e" + std::to_string(whole.size());
+        else
+            text += whole;
+        return text;
+    }
     // newBits and log10x as NTL computes them at a small precision; the last answers are kept,
     // since a display writes values of the same output digits and similar size one after another.
     const long smallBits = std::max(NTL::NumBits(digits), NTL::NumBits(lg2)) + 10;

@@ -122,6 +122,33 @@ TEST(FloatText, WritesWhatNtlWritesAtRoundingAndLayoutEdges) {
     }
 }
 
+// Whole numbers that fit the output digits are written from their integer digits; NTL writes
+// the same, trailing zeros and all, on both sides of the digits shown.
+TEST(FloatText, WritesWholeNumbersAsNtlDoes) {
+    for (int digits : {1, 2, 3, 4, 5, 17, 100, 1000}) {
+        ApplyPrecision(digits * 7 / 2 + 64, digits);
+        std::vector<ZZ> wholes;
+        for (long length : {1L, 2L, 3L, 4L, 5L, 6L, 30L, 99L, 100L, 101L, 999L, 1000L, 1001L}) {
+            if (length > digits + 2) continue;
+            const ZZ ten = NTL::power(ZZ(10), length - 1);
+            for (long zeros : {0L, 1L, 3L, 4L, 5L}) {
+                if (zeros >= length) continue;
+                const ZZ unit = NTL::power(ZZ(10), zeros);
+                wholes.push_back(ten);                                        // 10...0
+                wholes.push_back(ten * 10 - unit);                            // 9...90...0
+                wholes.push_back((NTL::RandomBnd(ten) + ten) / unit * unit);  // random
+            }
+            wholes.push_back(ten + 1);
+        }
+        for (const ZZ& n : wholes) {
+            RR x;
+            NTL::conv(x, n);
+            ASSERT_EQ(FloatText(x), NtlText(x)) << n << " @" << digits;
+            ASSERT_EQ(FloatText(-x), NtlText(-x)) << n << " @" << digits;
+        }
+    }
+}
+
 // TextToFloat reads "0.<digits>e<exponent>" to the same big float as NTL's decimal input.
 TEST(TextToFloat, ReadsLongMantissasAndFarExponentsAsNtlDoes) {
     std::mt19937_64 gen(13);
