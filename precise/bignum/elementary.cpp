@@ -371,8 +371,8 @@ RR InverseAtanh(long k, long bits) {
 }
 
 // ln 2 = 18 atanh(1/26) - 2 atanh(1/4801) + 8 atanh(1/8749), the three series by binary splitting
-// side by side on the pool, good to `bits` + 32. (Twice as quick as an AGM of its own, and it
-// needs no pi.)
+// side by side on the pool, good to `bits` + 32. Quicker than an AGM of its own (8.5 ms against
+// 10.6 ms for the AGM's mean alone at 100,000 bits, on one thread), and it needs no pi.
 RR ComputeLn2(long bits) {
     const long work = bits + 64;
     RR a, b, c;
