@@ -136,8 +136,10 @@ std::string ExpText(const NTL::RR& x, int bits, int digits);
 std::string PowerText(const NTL::RR& x, const NTL::RR& y, int bits, int digits);
 // Text of the root of `degree` of x, as PowerText gives x^(1 / degree). A positive base below 1e7
 // with a whole degree from 2 to kMaxRootDegree takes GMP's integer root instead of exp and log:
-// exact wherever the root is, correctly rounded elsewhere, and far quicker.
-inline constexpr long kMaxRootDegree = 64;
+// exact wherever the root is, correctly rounded elsewhere, and far quicker (a cube root at 99,999
+// bits in about 1 ms against 23). Past degree 12, rooting a number n times as long loses to exp
+// and log.
+inline constexpr long kMaxRootDegree = 12;
 std::string RootText(const NTL::RR& x, const NTL::RR& degree, int bits, int digits);
 
 // Integer text of n! for n <= threshold (product tree), else an exponent text with the output
