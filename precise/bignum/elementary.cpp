@@ -220,7 +220,7 @@ RR ExpShort(const RR& x) {
     const long m = std::max(0L, -x.exponent());
     long a = 0;
     NTL::conv(a, x.mantissa());
-    if (x.exponent() > 0) a <<= x.exponent();
+    if (x.exponent() > 0) a *= 1L << x.exponent();  // (a may be negative)
     const long bits = p + 2 * NTL::NumBits(std::labs(a)) + 32;
     RR v;
     {

@@ -148,8 +148,8 @@ TEST_P(MpfrOracle, ExponentialsAndPowers) {
 // Short arguments (a few bits over a small power of two) take e^(1 / 2^m) raised to a power.
 TEST_P(MpfrOracle, ExponentialsOfShortArguments) {
     Mp x(OracleBits()), exact(OracleBits());
-    for (const char* text : {"2", "1.5", "-3", "0.5", "-0.25", "12345", "-12345", "65535",
-                             "0.0000152587890625", "1", "-1", "40000.5"}) {
+    for (const char* text : {"2", "1.5", "-3", "-2", "-4096", "0.5", "-0.25", "12345", "-12345",
+                             "65535", "0.0000152587890625", "1", "-1", "40000.5"}) {
         ApplyPrecision(bits_, digits_);
         const RR arg = TextToFloat(text);
         const std::string ours = Float(Exponential(arg));
