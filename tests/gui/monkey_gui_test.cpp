@@ -436,6 +436,10 @@ class MonkeyRun {
         }
         Measured([&] { x_.Button(1, false); });
         Settle(10);
+        // The other window keeps the keyboard after its drag, as on a desktop; the person turns
+        // back to the calculator before the next key (an Escape would otherwise go to the other
+        // window and cancel nothing).
+        if (Calculator()) x_.Focus(Calculator());
     }
 
     // The other window texts are dragged from (a text field at the bottom right of the screen).
