@@ -66,7 +66,7 @@ struct ProductCase {
 void PrintTo(const ProductCase& c, std::ostream* os) { *os << c.name; }
 
 // The exact products split from 2^17 bits: 5000! (54,000 bits) and C(100000, 50000) stay whole,
-// 30000! and the rest split, some many times over. Texts split from 131,072 digits.
+// 30000! and the rest split, some many times over. Texts split from 65,536 digits.
 std::vector<ProductCase> Cases() {
     const auto exact = [](long n) {
         return [n] { return FactorialInteger(ZZ(n), 64, 20, 200000); };
