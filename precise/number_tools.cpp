@@ -355,6 +355,9 @@ size_t FirstPassing(size_t count, const CancelToken& cancel, const Test& test) {
             const size_t i = next.fetch_add(1);
             if (i >= count || i > winner.load()) return;
             try {
+                // A composite fails its first round without a look at the token: a window of
+                // them at 2,000 bits is a tenth of a second.
+                cancel.Check();
                 if (!test(i, Stop(cancel, winner, i))) continue;
             } catch (const Abandoned&) {
                 return;  // a nearer candidate won
