@@ -48,8 +48,9 @@ namespace {
 
 // How late an answer may be.
 constexpr double kAnswerMs = 100;
-// A late answer counts when the process itself computed that long meanwhile (so a machine busy
-// with other work makes no findings), or when it is this many times late whatever the cause.
+// A late answer counts when the window's own thread computed that long meanwhile (so neither a
+// machine busy with other work nor the calculator's worker and pool threads, which compute beside
+// the window, make findings), or when it is this many times late whatever the cause.
 constexpr double kPlainlyLate = 10;
 // How much slower the sanitizer build computes than the program people run: its computing time
 // is divided by this before it is held against kAnswerMs (opening the About box takes 85 ms of
@@ -79,6 +80,13 @@ double WallMs() {
 double ProcessCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The processor time of the window's thread, which runs the monkey too.
+double WindowThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -349,19 +357,19 @@ class MonkeyRun {
     // answer must come in time unless the window shows its busy state.
     template <class Input>
     void Measured(Input input) {
-        const double wall = WallMs(), cpu = ProcessCpuMs();
+        const double wall = WallMs(), cpu = WindowThreadCpuMs();
         input();
         wxTopLevelWindow* frame = Calculator();
         // The frame may be gone (closed, or Exit): the home window answers then.
         const Answer answer = RoundTrip(frame ? frame : home_, wall, cpu);
         if (answer.wallMs > slowMs_ && !g_log.events.empty())
-            std::fprintf(stderr, "numarix-monkey: %.0f ms (process %.0f ms) at event %zu: %s\n",
-                         answer.wallMs, answer.cpuMs, g_log.events.size(),
-                         g_log.events.back().c_str());
+            std::fprintf(
+                stderr, "numarix-monkey: %.0f ms (window thread %.0f ms) at event %zu: %s\n",
+                answer.wallMs, answer.cpuMs, g_log.events.size(), g_log.events.back().c_str());
         frame = Calculator();
         if (answer.late() && !(frame && ShownCancel(frame)) && finding_.empty())
             finding_ = "no answer to an X round trip for " + std::to_string(answer.wallMs) +
-                       " ms (the process computed " + std::to_string(answer.cpuMs) + " ms)";
+                       " ms (the window's thread computed " + std::to_string(answer.cpuMs) + " ms)";
     }
     // Input that is sent and answered like any other, but whose time is not held against the
     // window.
@@ -369,7 +377,7 @@ class MonkeyRun {
     void Unchecked(Input input) {
         input();
         wxTopLevelWindow* frame = Calculator();
-        RoundTrip(frame ? frame : home_, WallMs(), ProcessCpuMs());
+        RoundTrip(frame ? frame : home_, WallMs(), WindowThreadCpuMs());
     }
     void Click(wxWindow* control, int button = 1) {
         const wxRect rect = control->GetScreenRect();
@@ -707,7 +715,7 @@ class MonkeyRun {
         while (wxTheApp->Pending()) wxTheApp->Dispatch();
         wxTheApp->ProcessPendingEvents();
         ++g_log.progress;
-        return {WallMs() - startWall, ProcessCpuMs() - startCpu};
+        return {WallMs() - startWall, WindowThreadCpuMs() - startCpu};
     }
 
     // One event and its checks; what went wrong, or "".
