@@ -119,7 +119,7 @@ void TextRow(const std::string& name, int runs, Ours ours, Theirs theirs) {
 }
 
 // Writing and reading long texts: an integer of `digits` digits (a power of 3) and a float with
-// as many significant digits (its square root), each side with its own conversions.
+// as many significant digits (a seventh of it), each side with its own conversions.
 void LongTexts(int runs) {
     for (long digits : {100000L, 300000L, 1000000L}) {
         const long exponent = static_cast<long>(static_cast<double>(digits) / std::log10(3.0));
@@ -136,10 +136,10 @@ void LongTexts(int runs) {
             [&] { (void)strtoi(integerText.c_str()); });
         const long bits = static_cast<long>(static_cast<double>(digits) * 3.3219280948873623) + 64;
         ApplyPrecision(static_cast<int>(bits), static_cast<int>(digits));
-        const NTL::RR x = NTL::SqrRoot(NTL::conv<NTL::RR>(n));
+        const NTL::RR x = NTL::conv<NTL::RR>(n) / 7;
         const std::string floatText = FloatText(x);
         const long prec = nbits2prec(bits);
-        GEN px = gclone(sqrtr(itor(pn, prec)));
+        GEN px = gclone(divrs(itor(pn, prec), 7));
         TextRow(
             "write float " + label, runs, [&] { (void)FloatText(x); },
             [&] {
