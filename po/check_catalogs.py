@@ -8,27 +8,17 @@ import re
 import subprocess
 import sys
 
+from po_reader import read_entries
+
 
 def entries(path):
     """{msgid: msgstr} of a catalog (its header and obsolete entries left out) and its flags."""
     found, flags = {}, {}
-    fields, current, comments = {}, None, []
     with open(path, encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    for line in lines + [""]:
-        if not line.strip():
-            if fields.get("msgid"):
+        for comments, fields in read_entries(f.read().split("\n")):
+            if fields["msgid"]:
                 found[fields["msgid"]] = fields.get("msgstr", "")
                 flags[fields["msgid"]] = " ".join(c for c in comments if c.startswith("#,"))
-            fields, current, comments = {}, None, []
-        elif line.startswith("#"):
-            comments.append(line)
-        elif line.startswith('"'):
-            fields[current] += line[1:-1]
-        else:
-            key, _, value = line.partition(" ")
-            current = "msgstr" if key.startswith("msgstr") else key
-            fields[current] = fields.get(current, "") + value[1:-1]
     return found, flags
 
 

@@ -7,6 +7,8 @@ import math
 import re
 import sys
 
+from po_reader import read_entries
+
 ACCENTED = dict(zip(
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ",
     "áƀçđéƒĝĥíĵķĺɱñóƥʠŕšŧúʋŵẋýžÁƁÇĐÉƑĜĤÍĴĶĹṀÑÓƤɊŔŠŦÚṾŴẊÝŽ"))
@@ -39,29 +41,6 @@ def pseudo(text):
     return "[" + "".join(out) + filler + "]" + ending
 
 
-def entries(lines):
-    """(comment lines, msgid, msgid_plural or None) of each entry of the template."""
-    comments, fields, current = [], {}, None
-    for line in lines + [""]:
-        line = line.rstrip("\n")
-        if not line.strip():
-            if "msgid" in fields:
-                yield comments, fields.get("msgctxt"), fields["msgid"], fields.get("msgid_plural")
-            comments, fields, current = [], {}, None
-        elif line.startswith("#"):
-            comments.append(line)
-        elif line.startswith('"'):
-            fields[current] += line[1:-1]
-        else:
-            key, _, value = line.partition(" ")
-            if key.startswith("msgstr"):
-                current = "msgstr"
-                fields[current] = ""
-                continue
-            current = key
-            fields[key] = value[1:-1]
-
-
 def quoted(text):
     return '"' + text + '"'
 
@@ -76,7 +55,8 @@ def main():
            '"MIME-Version: 1.0\\n"', '"Content-Type: text/plain; charset=UTF-8\\n"',
            '"Content-Transfer-Encoding: 8bit\\n"', '"Plural-Forms: nplurals=2; plural=(n != 1);\\n"',
            ""]
-    for comments, context, msgid, plural in entries(lines):
+    for comments, fields in read_entries(lines):
+        msgid, context, plural = fields["msgid"], fields.get("msgctxt"), fields.get("msgid_plural")
         if not msgid:
             continue
         out += [c for c in comments if c.startswith("#,")]
