@@ -224,7 +224,10 @@ void CalcFrame::FitTexts() {
 
 void CalcFrame::RunEvent(const CalcEvent& event) {
     TakeTypedText();
-    calcModel_.Run(event);
+    const bool known = calcModel_.Run(event);
+    // A window hands its model only its own buttons, menu commands and controls.
+    wxASSERT_MSG(known || event.kind == CalcEvent::Kind::Key, "an input the model does not have");
+    wxUnusedVar(known);
     ShowModel();
     CarryOut(calcModel_.TakeRequest());
 }
@@ -268,11 +271,20 @@ bool CalcFrame::RefuseInsertion(wxTextCtrl* field, const wxString& before, long 
     return true;
 }
 
+void CalcFrame::ShowReport(const CalcReport& report) {
+    if (display) ShowText(display, LaidOut(report.TextOf("display")));
+    if (expressionLine) ShowText(expressionLine, LaidOut(report.TextOf("expression")));
+    ShowOwnFields(report);
+}
+
+void CalcFrame::ShowModelTexts() { ShowReport(calcModel_.Report()); }
+
 void CalcFrame::ShowModel() {
-    ShowModelTexts();
+    const CalcReport report = calcModel_.Report();
+    ShowReport(report);
     FitTexts();
     if (!lookFinished_) FinishLook();
-    EnableKeys(buttons, calcModel_.DisabledIds());
+    EnableKeys(buttons, report.IdsOf("disabled"));
     RingModelBells();
     FocusFrame(this);
 }

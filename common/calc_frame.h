@@ -88,8 +88,15 @@ class CalcFrame : public wxFrame {
     // Carries out what a menu command asked of the window.
     void CarryOut(CalcRequest request);
 
-    // The model's texts into the window's controls.
-    virtual void ShowModelTexts() = 0;
+    // The model's report into the controls: the display and expression line here, the window's
+    // own fields in ShowOwnFields.
+    void ShowModelTexts();
+    // What the model reports beyond the display, the expression line and the disabled keys, into
+    // the window's own controls.
+    virtual void ShowOwnFields(const CalcReport&) {}
+    // A text as the display and expression line show it: as it is, unless the window lays long
+    // numbers out itself.
+    virtual wxString LaidOut(const wxString& text) const { return text; }
     // The field that typing and pasting edit: the display, unless the window knows better.
     virtual wxTextCtrl* EntryField() const { return display; }
     // False for keys that pass on to the focused control untouched.
@@ -118,6 +125,7 @@ class CalcFrame : public wxFrame {
     // The keypad keys that act on the calculator even while the display is being edited.
     bool LeavesDisplay(int code) const;
     void FinishLook();
+    void ShowReport(const CalcReport& report);
     void CloseToHome(wxCloseEvent& event);
 
     int iconKind_;

@@ -88,6 +88,21 @@ std::vector<wxString> CalcReport::TextsOf(const std::string& name) const {
     return field ? field->texts : std::vector<wxString>();
 }
 
+wxString CalcReport::TextOf(const std::string& name) const {
+    const Field* field = Find(name);
+    return field && field->kind == Kind::Text ? field->texts.front() : wxString();
+}
+
+long long CalcReport::NumberOf(const std::string& name) const {
+    const Field* field = Find(name);
+    return field && field->kind == Kind::Number ? field->number : 0;
+}
+
+std::vector<int> CalcReport::IdsOf(const std::string& name) const {
+    const Field* field = Find(name);
+    return field && field->kind == Kind::Ids ? field->ids : std::vector<int>();
+}
+
 std::string CalcReport::Json() const {
     JsonWriter json;
     for (const Field& field : fields_) {

@@ -59,6 +59,12 @@ class CalcReport {
     const Field* Find(const std::string& name) const;
     // The texts of a Text or Texts field; empty for any other.
     std::vector<wxString> TextsOf(const std::string& name) const;
+    // The text of a Text field; empty for any other.
+    wxString TextOf(const std::string& name) const;
+    // The number of a Number field; 0 for any other.
+    long long NumberOf(const std::string& name) const;
+    // The ids of an Ids field; empty for any other.
+    std::vector<int> IdsOf(const std::string& name) const;
     // One JSON object, keys in the order the fields were added, as UTF-8.
     std::string Json() const;
     bool operator==(const CalcReport& other) const { return fields_ == other.fields_; }
@@ -66,6 +72,15 @@ class CalcReport {
 
   private:
     std::vector<Field> fields_;
+};
+
+// What a model answers to besides its keypad: the menu ids it runs, the key codes it maps and the
+// named controls it takes as options. A window has exactly these; numarix-replay, the fuzz targets
+// and the monkey draw their inputs from them.
+struct CalcInputs {
+    std::vector<int> menuIds;
+    std::vector<int> keyCodes;
+    std::vector<const char*> options;
 };
 
 class CalcModel {
@@ -82,6 +97,8 @@ class CalcModel {
     virtual std::vector<KeySpec> Keys() const = 0;
     // Every text and state the window shows.
     virtual CalcReport Report() const = 0;
+    // The menu ids, key codes and option controls the model takes, beside Keys().
+    virtual CalcInputs Inputs() const { return {}; }
     // How often the window has to ring the bell since the model was made.
     virtual int Bells() const { return bells_; }
     // Ids of the keys shown disabled, ascending.

@@ -1,5 +1,7 @@
 #include "replay.h"
 
+#include <sstream>
+
 namespace {
 
 bool ParseInt(const wxString& text, long* value) { return !text.empty() && text.ToLong(value); }
@@ -59,4 +61,11 @@ ReplayOutcome RunReplay(CalcModel& model, const std::vector<std::string>& tokens
     }
     outcome.output = model.Report().Json();
     return outcome;
+}
+
+ReplayOutcome RunReplay(CalcModel& model, const char* line, const CancelToken& cancel) {
+    std::istringstream words(line);
+    std::vector<std::string> tokens;
+    for (std::string token; words >> token;) tokens.push_back(token);
+    return RunReplay(model, tokens, cancel);
 }

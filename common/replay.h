@@ -23,3 +23,8 @@ std::optional<CalcEvent> ReplayEvent(const CalcModel& model, const std::string& 
 // About belong to a window: their requests are dropped here.
 ReplayOutcome RunReplay(CalcModel& model, const std::vector<std::string>& tokens,
                         const CancelToken& cancel = CancelToken::Never());
+
+// The same for one line of tokens separated by blanks ("1 2 + ="); a token that holds a blank
+// needs the list form.
+ReplayOutcome RunReplay(CalcModel& model, const char* line,
+                        const CancelToken& cancel = CancelToken::Never());

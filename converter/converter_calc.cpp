@@ -117,7 +117,7 @@ ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3, model_
     ShowModel();
 }
 
-void ConvertorCalc::ShowModelTexts() {
+void ConvertorCalc::ShowOwnFields(const CalcReport&) {
     if (shownCategory_ != model_.Category()) {
         const wxArrayString names = Strings(model_.Units().unitNames);
         upperUnitList->Set(names);

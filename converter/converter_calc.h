@@ -21,7 +21,7 @@ class ConvertorCalc : public CalcFrame {
     void OnList(wxCommandEvent& event);
     void OnUpperFieldClick(wxMouseEvent& event);
     void OnLowerFieldClick(wxMouseEvent& event);
-    void ShowModelTexts() override;
+    void ShowOwnFields(const CalcReport& report) override;
     // Keys the converter does not use pass on silently.
     bool TakesKey(int code) const override;
     // Copy and paste work on the input field.

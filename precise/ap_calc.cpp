@@ -177,12 +177,11 @@ void ApCalc::CopyNumber(wxTextCtrl* field, bool cut) {
     if (cut && field->IsEditable()) field->Remove(from, to);
 }
 
-void ApCalc::ShowModelTexts() {
-    ShowText(display, LaidOut(model_.Display()));
-    ShowText(expressionLine, LaidOut(model_.Expression()));
-    ShowText(bitsField, model_.Bits());
-    ShowText(digitsField, model_.Digits());
-    if (timeLabel->GetLabel() != model_.TimeLabel()) timeLabel->SetLabel(model_.TimeLabel());
+void ApCalc::ShowOwnFields(const CalcReport& report) {
+    ShowText(bitsField, report.TextOf("bits"));
+    ShowText(digitsField, report.TextOf("digits"));
+    const wxString time = report.TextOf("time");
+    if (timeLabel->GetLabel() != time) timeLabel->SetLabel(time);
 }
 
 bool ApCalc::TakesKey(int) const {

@@ -38,7 +38,7 @@ class ApCalc : public CalcFrame {
     CalcReport Report() const override;
 
   private:
-    void ShowModelTexts() override;
+    void ShowOwnFields(const CalcReport& report) override;
     bool TakesKey(int code) const override;
     // The display takes three quarters of the width by proportion, so the sizer's minimum would
     // ask for three times the keypad's width.
@@ -50,7 +50,7 @@ class ApCalc : public CalcFrame {
 
     void BuildControls();
     // A text as the display or the expression line shows it: long numbers in lines.
-    wxString LaidOut(const wxString& text) const;
+    wxString LaidOut(const wxString& text) const override;
     // Copy and Cut from the display and the expression line give the number without the line
     // breaks of its layout.
     void CopyNumber(wxTextCtrl* field, bool cut);

@@ -66,11 +66,10 @@ BaseCalc::BaseCalc(const wxString& title) : CalcFrame(title, 4, model_) {
     ShowModel();
 }
 
-void BaseCalc::ShowModelTexts() {
-    ShowText(display, model_.Display());
-    ShowText(expressionLine, model_.Expression());
-    for (int i = 0; i < NUMBER_BASE_COUNT; ++i) {
-        const wxString& label = model_.Label(static_cast<NumberBase>(i));
+void BaseCalc::ShowOwnFields(const CalcReport& report) {
+    const std::vector<wxString> labels = report.TextsOf("labels");
+    for (size_t i = 0; i < labels.size() && i < NUMBER_BASE_COUNT; ++i) {
+        const wxString& label = labels[i];
         if (radixLabels[i]->GetLabel() != label) radixLabels[i]->SetLabel(label);
     }
 }

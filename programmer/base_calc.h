@@ -19,7 +19,7 @@ class BaseCalc : public CalcFrame {
 
   private:
     void OnBaseSelected(wxCommandEvent& event);
-    void ShowModelTexts() override;
+    void ShowOwnFields(const CalcReport& report) override;
     // The labels too: each shrinks or wraps to stay inside the window.
     void FitTexts() override;
     // Moves each label beside its choice of the selector.

@@ -21,9 +21,4 @@ ScientificCalc::ScientificCalc(const wxString& title) : CalcFrame(title, 2, mode
     ShowModel();
 }
 
-void ScientificCalc::ShowModelTexts() {
-    ShowText(display, model_.Display());
-    ShowText(expressionLine, model_.Expression());
-}
-
 wxFrame* CreateScientific(const wxString& title) { return new ScientificCalc(title); }

@@ -12,8 +12,6 @@ class ScientificCalc : public CalcFrame {
     const ScientificModel& Model() const { return model_; }
 
   private:
-    void ShowModelTexts() override;
-
     ScientificModel model_;
 };
 

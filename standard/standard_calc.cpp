@@ -23,9 +23,4 @@ StandardCalc::StandardCalc(const wxString& title) : CalcFrame(title, 1, model_) 
     ShowModel();
 }
 
-void StandardCalc::ShowModelTexts() {
-    ShowText(display, model_.Display());
-    ShowText(expressionLine, model_.Expression());
-}
-
 wxFrame* CreateStandard(const wxString& title) { return new StandardCalc(title); }

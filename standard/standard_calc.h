@@ -9,8 +9,6 @@ class StandardCalc : public CalcFrame {
     explicit StandardCalc(const wxString& title);
 
   private:
-    void ShowModelTexts() override;
-
     StandardModel model_;
 };
 

@@ -85,14 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReplayRunner, ReportsOneJsonObject) {
     RecordingModel model;
-    EXPECT_EQ(RunReplay(model, {"7"}).output,
+    EXPECT_EQ(RunReplay(model, "7").output,
               "{\"display\":\"a\\\"b\\n\",\"bells\":3,\"disabled\":[1034,1037],"
               "\"labels\":[\"F\",\"π\"]}");
 }
 
 TEST(ReplayRunner, UnknownTokenIsNamed) {
     RecordingModel model;
-    const ReplayOutcome outcome = RunReplay(model, {"7", "bogus"});
+    const ReplayOutcome outcome = RunReplay(model, "7 bogus");
     EXPECT_EQ(outcome.status, 2);
     EXPECT_NE(outcome.message.find("bogus"), std::string::npos);
 }
