@@ -2,7 +2,7 @@
 // conversions and the number tools of the Misc menu.
 #include "ap_engine.h"
 #include "ap_keys.h"
-#include "bignum/big_number.h"
+#include "big_number.h"
 #include "constant_table.h"
 
 using NTL::RR;

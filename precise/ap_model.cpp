@@ -9,7 +9,7 @@
 #include "ap_errors.h"
 #include "ap_keys.h"
 #include "ap_number_text.h"
-#include "bignum/big_number.h"
+#include "big_number.h"
 #include "constant_table.h"
 #include "format.h"
 #include "function_keypad.h"

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "ap_model.h"
+#include "big_number.h"
+#include "bignum_detail.h"
 #include "platform.h"
-#include "precise/bignum/big_number.h"
-#include "precise/bignum/bignum_detail.h"
 #include "replay.h"
 
 namespace {

@@ -15,8 +15,8 @@
 
 #include "ap_driver.h"
 #include "ap_model.h"
-#include "common/work_pool.h"
 #include "number_tools.h"
+#include "work_pool.h"
 
 namespace {
 
