@@ -19,10 +19,24 @@
 // The base selector's choices, as its options name them.
 extern const char* const BASE_NAMES[NUMBER_BASE_COUNT];
 
+// The base the calculator starts in, and the selector with it.
+constexpr NumberBase PROGRAMMER_FIRST_BASE = DEC;
+
 class ProgrammerModel : public CalcModel {
   public:
     ProgrammerModel();
 
+    std::vector<KeySpec> Keys() const override;
+    CalcReport Report() const override;
+    // The key codes of the keyboard table and the base selector.
+    CalcInputs Inputs() const override;
+    // Ids of the keys that are disabled now, ascending.
+    std::vector<int> DisabledIds() const override;
+    wxString EntryText() const override { return display_; }
+    // The display without the blanks that group binary digits.
+    wxString CopyText() const override;
+
+  private:
     // A click on the button with this id; false when the keypad has no such button. A disabled
     // button does nothing.
     bool Press(int id) override;
@@ -34,12 +48,6 @@ class ProgrammerModel : public CalcModel {
     // "base" with HEX, DEC, OCT or BIN: a choice of the base selector. Choosing the selected base
     // again changes nothing, as the selector sends no event for it.
     bool Option(const wxString& name, const wxString& value) override;
-
-    std::vector<KeySpec> Keys() const override;
-    CalcReport Report() const override;
-    wxString EntryText() const override { return display_; }
-    // The display without the blanks that group binary digits.
-    wxString CopyText() const override;
 
     void OnDigit(char d);
     void OnBinaryOperator(BinaryOp op);
@@ -55,14 +63,6 @@ class ProgrammerModel : public CalcModel {
     void OnMemoryClear();
     void OnBaseChange(NumberBase newBase);
 
-    const wxString& Display() const { return display_; }
-    const wxString& Expression() const { return expression_; }
-    const wxString& Label(NumberBase labelBase) const { return labels_[labelBase]; }
-    NumberBase Base() const { return base_; }
-    // Ids of the keys that are disabled now, ascending.
-    std::vector<int> DisabledIds() const override;
-
-  private:
     // A number of the current base that the display could show: its digits (grouped or not in
     // binary), a sign, within 64 bits.
     bool ReadsAsNumber(const wxString& text) const override;
@@ -91,7 +91,7 @@ class ProgrammerModel : public CalcModel {
     BaseValue result_;
     BaseValue operand_;
     BaseValue memory_;
-    NumberBase base_ = DEC;
+    NumberBase base_ = PROGRAMMER_FIRST_BASE;
     bool newEntry_ = false;
     std::optional<BinaryOp> pendingOp_;
     bool memoryStored_ = false;
