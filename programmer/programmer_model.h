@@ -11,6 +11,7 @@
 #include "base_value.h"
 #include "calc_model.h"
 #include "error_texts.h"
+#include "programmer_keys.h"
 #include "programmer_ops.h"
 
 // The display shows ERROR_INVALID_INPUT when its own text, typed or pasted into the field, is no
@@ -22,7 +23,8 @@ extern const char* const BASE_NAMES[NUMBER_BASE_COUNT];
 // The base the calculator starts in, and the selector with it.
 constexpr NumberBase PROGRAMMER_FIRST_BASE = DEC;
 
-class ProgrammerModel : public CalcModel {
+// The keys run the entry verbs (ProgrammerEntry), which only the model's own keys reach.
+class ProgrammerModel : public CalcModel, private ProgrammerEntry {
   public:
     ProgrammerModel();
 
@@ -49,19 +51,22 @@ class ProgrammerModel : public CalcModel {
     // again changes nothing, as the selector sends no event for it.
     bool Option(const wxString& name, const wxString& value) override;
 
-    void OnDigit(char d);
-    void OnBinaryOperator(BinaryOp op);
+    // What the keys run.
+    void EnterDigit(char digit) override;
+    void Backspace() override;
+    void ChangeSign() override;
+    void Clear(bool entryOnly) override;
+    void Operator(BinaryOp op) override;
+    void Function(UnaryOp op) override;
+    void Equals() override;
+    void MemoryStore(bool subtract) override;
+    void MemoryRecall() override;
+    void MemoryClear() override;
+
+    // The base selector's choice: the shown number and the expression in the new base.
+    void ChangeBase(NumberBase newBase);
+    // Applies the pending operation to the shown number, into result_.
     void Compute();
-    void OnEquals();
-    void OnClearEntry();
-    void OnClearAll();
-    void OnBackspace();
-    void OnToggleSign();
-    void OnUnary(UnaryOp op);
-    void OnMemoryStore(bool negated);
-    void OnMemoryRecall();
-    void OnMemoryClear();
-    void OnBaseChange(NumberBase newBase);
 
     // A number of the current base that the display could show: its digits (grouped or not in
     // binary), a sign, within 64 bits.
