@@ -390,6 +390,28 @@ TEST(ApModelState, UnknownIdsAreRefused) {
     EXPECT_FALSE(model.Run(ApEvent::Key(55)));
 }
 
+// What the model lists beside its keypad is what it answers to: a window, the replay tool or a
+// fuzz target that hands it a listed input is never refused.
+TEST(ApModelState, TakesEveryInputItLists) {
+    const CalcInputs inputs = ApModel().Inputs();
+    EXPECT_FALSE(inputs.menuIds.empty());
+    for (int id : inputs.menuIds) {
+        ApModel model;
+        EXPECT_TRUE(model.Run(ApEvent::Press(id))) << id;
+    }
+    EXPECT_FALSE(inputs.keyCodes.empty());
+    for (int code : inputs.keyCodes) {
+        ApModel model;
+        EXPECT_TRUE(model.Run(ApEvent::Key(code))) << code;
+    }
+    ASSERT_EQ(inputs.options.size(), 2u);
+    for (const char* option : inputs.options) {
+        ApModel model;
+        EXPECT_TRUE(model.Run(ApEvent::Option(option, "100"))) << option;
+        EXPECT_EQ(model.Report().TextOf(option), "100") << option;
+    }
+}
+
 TEST(ApModelState, RefusedEventsLeaveThePrecisionFieldsAsTyped) {
     // A key shows the precision in force in both fields; an id or key that is no key of the
     // window, or a click on the disabled MR, leaves them as they are typed.

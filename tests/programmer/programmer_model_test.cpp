@@ -257,6 +257,22 @@ TEST(ProgrammerModel, DisabledIdsDoNothing) {
     EXPECT_FALSE(model.Run(CalcEvent::Press(1323)));
 }
 
+// What the model lists beside its keypad is what it answers to: a window, the replay tool or a
+// fuzz target that hands it a listed input is never refused.
+TEST(ProgrammerModel, TakesEveryInputItLists) {
+    const CalcInputs inputs = ProgrammerModel().Inputs();
+    EXPECT_TRUE(inputs.menuIds.empty());
+    EXPECT_FALSE(inputs.keyCodes.empty());
+    for (int code : inputs.keyCodes) {
+        ProgrammerModel model;
+        EXPECT_TRUE(model.Run(CalcEvent::Key(code))) << code;
+    }
+    ASSERT_EQ(inputs.options.size(), 1u);
+    ProgrammerModel model;
+    for (const char* base : BASE_NAMES)
+        EXPECT_TRUE(model.Run(CalcEvent::Option(inputs.options[0], base))) << base;
+}
+
 // A pasted number is shown as the base writes the value it holds, so the display always says what
 // the label of its base says; decimal digits beyond the signed range read as their 64-bit pattern,
 // as hexadecimal ones do.
