@@ -16,6 +16,15 @@ class ConvertorModel : public CalcModel {
   public:
     ConvertorModel();
 
+    std::vector<KeySpec> Keys() const override;
+    CalcReport Report() const override;
+    // The keyboard keys of the key table and the three lists and the click on a field as options.
+    CalcInputs Inputs() const override;
+    wxString EntryText() const override { return upperIsInput_ ? upperText_ : lowerText_; }
+    // Ids of the keys the window shows disabled, ascending.
+    std::vector<int> DisabledIds() const override { return {CONVERTOR_BLANK_KEY}; }
+
+  private:
     // A click on a keypad key; false when no key has that id.
     bool Press(int id) override;
     // A key press with a wxWidgets key code; false (and nothing changes) when the key is not one
@@ -26,10 +35,11 @@ class ConvertorModel : public CalcModel {
     void Type(const wxString& text) override { InputText() = text; }
     // "click" with "upper" or "lower", "category", "upper-unit" and "lower-unit" with a list index.
     bool Option(const wxString& name, const wxString& value) override;
+    // A number as the fields write one: sign, point, exponent, within the longest result.
+    bool ReadsAsNumber(const wxString& text) const override;
+    // A pasted number replaces the input and is converted at once, as the keypad's entry is.
+    void TakePaste(const wxString& entry) override;
 
-    std::vector<KeySpec> Keys() const override;
-    CalcReport Report() const override;
-    wxString EntryText() const override { return upperIsInput_ ? upperText_ : lowerText_; }
     // A click on a number field: that field becomes the input.
     void ClickField(ConvertorField field);
     // A choice in one of the three lists; false for an index the list does not hold.
@@ -43,21 +53,6 @@ class ConvertorModel : public CalcModel {
     void NegateInput();
     void ResetUpper();
 
-    const wxString& UpperText() const { return upperText_; }
-    const wxString& LowerText() const { return lowerText_; }
-    const UnitList& Units() const { return units_; }
-    int Category() const { return category_; }
-    int UpperUnit() const { return upperUnit_; }
-    int LowerUnit() const { return lowerUnit_; }
-    bool UpperIsInput() const { return upperIsInput_; }
-    // Ids of the keys the window shows disabled, ascending.
-    std::vector<int> DisabledIds() const override { return {CONVERTOR_BLANK_KEY}; }
-
-  private:
-    // A number as the fields write one: sign, point, exponent, within the longest result.
-    bool ReadsAsNumber(const wxString& text) const override;
-    // A pasted number replaces the input and is converted at once, as the keypad's entry is.
-    void TakePaste(const wxString& entry) override;
     wxString& InputText() { return upperIsInput_ ? upperText_ : lowerText_; }
     // Re-expresses the input field's number in the other field's unit.
     void ConvertFromInput();

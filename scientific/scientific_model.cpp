@@ -53,9 +53,20 @@ CalcRequest ScientificModel::TakeRequest() {
 
 std::vector<KeySpec> ScientificModel::Keys() const { return KeySpecsOf(ScientificKeys()); }
 
+CalcInputs ScientificModel::Inputs() const {
+    CalcInputs inputs;
+    for (const ScientificMenuItem& item : SCIENTIFIC_MENU_ITEMS) inputs.menuIds.push_back(item.id);
+    for (const ConstantItem& item : CONSTANTS) inputs.menuIds.push_back(item.id);
+    for (const UnitItem& item : UNITS) inputs.menuIds.push_back(item.id);
+    inputs.keyCodes = FunctionKeyCodes();
+    return inputs;
+}
+
 CalcReport ScientificModel::Report() const {
     CalcReport report;
-    report.Text("display", Display()).Text("expression", Expression()).Number("bells", Bells());
+    report.Text("display", entry_.display)
+        .Text("expression", entry_.expression)
+        .Number("bells", Bells());
     return report.Text("history", historyText_).Ids("disabled", DisabledIds());
 }
 

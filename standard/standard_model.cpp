@@ -37,9 +37,17 @@ bool StandardModel::Key(int code) {
 
 std::vector<KeySpec> StandardModel::Keys() const { return KeySpecsOf(STANDARD_KEYS); }
 
+CalcInputs StandardModel::Inputs() const {
+    CalcInputs inputs;
+    for (const StandardKeyCode& code : STANDARD_KEY_CODES) inputs.keyCodes.push_back(code.code);
+    return inputs;
+}
+
 CalcReport StandardModel::Report() const {
     CalcReport report;
-    report.Text("display", Display()).Text("expression", Expression()).Number("bells", Bells());
+    report.Text("display", entry_.display)
+        .Text("expression", entry_.expression)
+        .Number("bells", Bells());
     return report.Ids("disabled", DisabledIds());
 }
 
