@@ -22,8 +22,8 @@ from collections import defaultdict
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 
 # Layers from the bottom up. Files under tools/, fuzz/, tests/ and bench/ stand above them all.
-WINDOW_PIECES = {"common/calc_frame", "common/life_cycle", "common/about_box",
-                 "common/history_window"}
+WINDOW_PIECES = {"common/calc_frame", "common/decimal_calc", "common/life_cycle",
+                 "common/about_box", "common/history_window"}
 CALCULATORS = ("standard", "scientific", "programmer", "converter", "precise")
 TOP = ("tools", "fuzz", "tests", "bench")
 LAYER_NAMES = ["common", "window pieces", "calculator", "app", "top"]

@@ -142,6 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "0.0080000000",
                  0},
         FlowCase{"point_after_infinity_starts_afresh", {"type:1e400", "±", "."}, "0.", "-inf", 0},
+        // Beyond its limit a field refuses a digit even where one would start afresh.
+        FlowCase{"long_text_with_infinity_refuses_a_digit",
+                 {"type:123456789012345inf", "5"},
+                 "123456789012345inf",
+                 "1.2345678901e+11",
+                 1},
+        // A field shows no error texts of its own: typed ones read as zero and take the keys.
+        FlowCase{"error_text_takes_digits", {"type:ERROR", "5"}, "ERROR5", "0", 0},
+        FlowCase{"error_text_takes_the_sign", {"type:ERROR", "±"}, "0", "0", 0},
         FlowCase{"backspace_on_infinity_gives_zero", {"type:1e400", "±", "←"}, "0", "0", 0}));
 
 // Known conversions typed into the upper field, worked out by hand from the units' definitions
