@@ -12,7 +12,7 @@ constexpr size_t LOWER_DIGIT_LIMIT = 18;
 }  // namespace
 
 // Error texts do not block a field, an infinite value has no digits to extend or shorten, and a
-// field at its limit refuses every digit.
+// field beyond its limit refuses every digit.
 EntryRules ConvertorModel::Field::Rules(size_t digitLimit) {
     EntryRules rules = {digitLimit, ShowsInfinity, ShowsInfinity, ShowsInfinity, false, false};
     rules.textsBlock = false;
