@@ -8,7 +8,7 @@ using A = KeyAction;
 
 }  // namespace
 
-const ActionKey CONVERTOR_KEYS[CONVERTOR_KEY_COUNT] = {
+const ActionKey CONVERTOR_KEYS[] = {
     {{CONVERTOR_BLANK_KEY, "   ", 0, 0, KeyColour::ClearEntry, wxTRANSLATE("unused key")}, A::None},
     {{1186, " CE", 0, 1, KeyColour::Clear, wxTRANSLATE("clear entry")}, A::ClearEntry},
     {{1187, " \u2190 ", 0, 2, KeyColour::Backspace, wxTRANSLATE("backspace")}, A::Backspace},
@@ -26,7 +26,7 @@ const ActionKey CONVERTOR_KEYS[CONVERTOR_KEY_COUNT] = {
     {{1199, " . ", 4, 2, KeyColour::Point, wxTRANSLATE("decimal point")}, A::Point},
 };
 
-const ConvertorKeyCode CONVERTOR_KEY_CODES[CONVERTOR_KEY_CODE_COUNT] = {
+const ConvertorKeyCode CONVERTOR_KEY_CODES[] = {
     {WXK_BACK, 1187},    {WXK_DELETE, 1186},  {WXK_NUMPAD_DELETE, 1186},  {WXK_NUMPAD0, 1198},
     {WXK_NUMPAD1, 1194}, {WXK_NUMPAD2, 1195}, {WXK_NUMPAD3, 1196},        {WXK_NUMPAD4, 1191},
     {WXK_NUMPAD5, 1192}, {WXK_NUMPAD6, 1193}, {WXK_NUMPAD7, 1188},        {WXK_NUMPAD8, 1189},

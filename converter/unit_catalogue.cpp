@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -209,7 +210,7 @@ constexpr Category Make(const char* name, const Unit (&units)[N]) {
     return {name, units, static_cast<int>(N)};
 }
 
-const Category CATEGORIES[UNIT_CATEGORY_COUNT] = {
+const Category CATEGORIES[] = {
     Make(wxTRANSLATE("Volume"), VOLUME),      Make(wxTRANSLATE("Length"), LENGTH),
     Make(wxTRANSLATE("Mass & Weight"), MASS), Make(wxTRANSLATE("Temperature"), TEMPERATURE),
     Make(wxTRANSLATE("Energy"), ENERGY),      Make(wxTRANSLATE("Area"), AREA),
@@ -217,6 +218,7 @@ const Category CATEGORIES[UNIT_CATEGORY_COUNT] = {
     Make(wxTRANSLATE("Power"), POWER),        Make(wxTRANSLATE("Data"), DATA),
     Make(wxTRANSLATE("Pressure"), PRESSURE),  Make(wxTRANSLATE("Angle"), ANGLE),
 };
+static_assert(std::size(CATEGORIES) == UNIT_CATEGORY_COUNT, "one row per category");
 
 enum Temperature { CELSIUS = 0, FAHRENHEIT = 1, KELVIN = 2 };
 

@@ -1,10 +1,12 @@
 #include "base_value.h"
 
+#include <iterator>
 #include <limits>
 
 namespace {
 
-constexpr unsigned RADIX[NUMBER_BASE_COUNT] = {16, 10, 8, 2};
+constexpr unsigned RADIX[] = {16, 10, 8, 2};
+static_assert(std::size(RADIX) == NUMBER_BASE_COUNT, "one radix per base");
 
 uint64_t Pattern(int64_t v) { return static_cast<uint64_t>(v); }
 

@@ -59,7 +59,7 @@ constexpr ProgrammerKey Unary(int id, const char* caption, int row, int column, 
 
 }  // namespace
 
-const ProgrammerKey PROGRAMMER_KEYS[PROGRAMMER_KEY_COUNT] = {
+const ProgrammerKey PROGRAMMER_KEYS[] = {
     Binary(1281, " Lsh ", 0, 0, KeyColour::Bitwise, BinaryOp::ShiftLeft, wxTRANSLATE("shift left")),
     Binary(1282, " Rsh ", 0, 1, KeyColour::Bitwise, BinaryOp::ShiftRight,
            wxTRANSLATE("shift right")),
@@ -121,7 +121,7 @@ const ProgrammerKey PROGRAMMER_KEYS[PROGRAMMER_KEY_COUNT] = {
     Binary(1322, "  +  ", 6, 5, KeyColour::Operator, BinaryOp::Add, wxTRANSLATE("add")),
 };
 
-const ProgrammerKeyCode PROGRAMMER_KEY_CODES[PROGRAMMER_KEY_CODE_COUNT] = {
+const ProgrammerKeyCode PROGRAMMER_KEY_CODES[] = {
     {WXK_BACK, 1285},
     {'A', 1299},
     {'B', 1300},

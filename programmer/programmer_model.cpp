@@ -1,6 +1,7 @@
 #include "programmer_model.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "option_names.h"
 #include "programmer_keys.h"
@@ -11,11 +12,12 @@ namespace {
 constexpr size_t ENTRY_LIMIT = 15;
 // The longest number each base writes: 16 hexadecimal digits and "0x", a minus and 19 decimal
 // digits, 22 octal and 64 binary digits.
-constexpr size_t LONGEST_DIGITS[NUMBER_BASE_COUNT] = {18, 20, 22, 64};
+constexpr size_t LONGEST_DIGITS[] = {18, 20, 22, 64};
+static_assert(std::size(LONGEST_DIGITS) == NUMBER_BASE_COUNT, "one length per base");
 
 }  // namespace
 
-const char* const BASE_NAMES[NUMBER_BASE_COUNT] = {"HEX", "DEC", "OCT", "BIN"};
+const char* const BASE_NAMES[] = {"HEX", "DEC", "OCT", "BIN"};
 
 ProgrammerModel::ProgrammerModel() = default;
 

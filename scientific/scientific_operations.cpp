@@ -128,7 +128,7 @@ double Ln(double x) { return std::log(x); }
 
 }  // namespace
 
-const DoubleOperator SCIENTIFIC_OPERATORS[9] = {
+const DoubleOperator SCIENTIFIC_OPERATORS[] = {
     {A::Add, " + ", false, nullptr, Sum},
     {A::Subtract, " - ", false, nullptr, Difference},
     {A::Multiply, " * ", false, nullptr, Product},
@@ -141,7 +141,7 @@ const DoubleOperator SCIENTIFIC_OPERATORS[9] = {
 };
 
 // The infinities are outside the domain of the periodic functions: their values are no numbers.
-const DoubleFunction SCIENTIFIC_FUNCTIONS[26] = {
+const DoubleFunction SCIENTIFIC_FUNCTIONS[] = {
     {A::Sin, "sin", CallForm::Call, nullptr, Sin},
     {A::Cos, "cos", CallForm::Call, nullptr, Cos},
     {A::Tan, "tan", CallForm::Call, nullptr, Tan},

@@ -8,7 +8,7 @@ using A = KeyAction;
 
 }  // namespace
 
-const ActionKey STANDARD_KEYS[STANDARD_KEY_COUNT] = {
+const ActionKey STANDARD_KEYS[] = {
     {{1030, " CE", 1, 1, KeyColour::ClearEntry, wxTRANSLATE("clear entry")}, A::ClearEntry},
     {{1031, " C ", 1, 2, KeyColour::Clear, wxTRANSLATE("clear all")}, A::Clear},
     {{1032, " ← ", 1, 3, KeyColour::Backspace, wxTRANSLATE("backspace")}, A::Backspace},
@@ -41,7 +41,7 @@ const ActionKey STANDARD_KEYS[STANDARD_KEY_COUNT] = {
 
 // Digits and operators come from the numeric keypad only; the main row's digits, the main Enter
 // and Escape are deliberately absent.
-const StandardKeyCode STANDARD_KEY_CODES[STANDARD_KEY_CODE_COUNT] = {
+const StandardKeyCode STANDARD_KEY_CODES[] = {
     {WXK_BACK, 1032},
     {WXK_DELETE, 1031},
     {WXK_NUMPAD_DELETE, 1031},

@@ -44,7 +44,7 @@ constexpr size_t FIRST_KEYS = 8;
 
 }  // namespace
 
-const FunctionKey FUNCTION_KEYS[FUNCTION_KEY_COUNT] = {
+const FunctionKey FUNCTION_KEYS[] = {
     {"   CE  ", KeyColour::ClearEntry, wxTRANSLATE("clear entry"), A::ClearEntry},
     {"   C   ", KeyColour::Clear, wxTRANSLATE("clear all"), A::Clear},
     {"   ←   ", KeyColour::Backspace, wxTRANSLATE("backspace"), A::Backspace},

@@ -14,7 +14,7 @@ namespace {
 
 // A key's own text colour, kept with its button.
 struct KeyCaptionColour : wxClientData {
-    explicit KeyCaptionColour(const wxColour& colour) : colour(colour) {}
+    explicit KeyCaptionColour(const wxColour& own) : colour(own) {}
     wxColour colour;
 };
 

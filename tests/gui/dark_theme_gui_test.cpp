@@ -289,8 +289,8 @@ TEST_P(OneTheme, LightThemeKeepsTheWindowsOwnColours) {
         // A thin stroke may cover no pixel whole: then its darkest pixel is the caption's colour
         // with at most a quarter of the face blended in.
         const wxColour caption = button->GetForegroundColour(), face = key->ground;
-        auto near = [](int drawn, int own, int ground) {
-            return std::abs(drawn - own) <= std::abs(ground - own) / 4 + 1;
+        auto near = [](int drawn, int wanted, int ground) {
+            return std::abs(drawn - wanted) <= std::abs(ground - wanted) / 4 + 1;
         };
         EXPECT_TRUE(has(key->area, caption) ||
                     (near(key->text.Red(), caption.Red(), face.Red()) &&
@@ -301,8 +301,8 @@ TEST_P(OneTheme, LightThemeKeepsTheWindowsOwnColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OneTheme, testing::ValuesIn(Windows()),
-                         [](const testing::TestParamInfo<WindowCase>& info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<WindowCase>& tested) {
+                             return tested.param.name;
                          });
 
 }  // namespace

@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](CalcFrame* calc) {
                        static_cast<ApCalc*>(calc)->timeLabel->SetLabel("99999999 msec");
                    }}),
-    [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<WindowCase>& tested) { return tested.param.name; });
 
 // Where the selector says each choice is: the rows of its own hit test, in the frame's client
 // coordinates (independent of how the window measures them to place the labels).

@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"ConverterMiddleClickWords", &CONVERTER, Path::MiddleClick, "2x", nullptr, 1,
                   nullptr},
         InputCase{"ConverterCtrlVEmoji", &CONVERTER, Path::CtrlV, EMOJI, nullptr, 1, nullptr}),
-    [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<InputCase>& tested) { return std::string(tested.param.name); });
 
 // GTK's context menu of a text field offers an emoji chooser; a calculator's fields do not.
 TEST(InputPathMenus, OfferNoEmoji) {

@@ -843,8 +843,8 @@ TEST_P(Monkey, RandomRealInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Monkey, testing::Range(0, 5),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::string(LAUNCHERS[info.param].caption);
+                         [](const testing::TestParamInfo<int>& tested) {
+                             return std::string(LAUNCHERS[tested.param].caption);
                          });
 
 }  // namespace

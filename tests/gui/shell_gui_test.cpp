@@ -242,10 +242,10 @@ TEST_F(HistoryWindowTest, LongResultsAreShownInLinesButCopiedAndSavedWhole) {
     ShowAndSettle(window);
     wxTextCtrl* view = window->historyView;
     auto widest = [view] {
-        int widest = 0;
+        int longest = 0;
         for (int line = 0; line < view->GetNumberOfLines(); ++line)
-            widest = std::max(widest, view->GetLineLength(line));
-        return widest;
+            longest = std::max(longest, view->GetLineLength(line));
+        return longest;
     };
     EXPECT_GT(view->GetNumberOfLines(), 300);
     const int before = widest();

@@ -511,7 +511,7 @@ INSTANTIATE_TEST_SUITE_P(
         // in one step, the long work left is the prime test's squarings, each looked at.
         MidwayCase{"NextPrimeNextToManyZeroBits", "type:5.38e140133",
                    ApEvent::Press(AP_TOOL_NEXT_PRIME)}),
-    [](const testing::TestParamInfo<MidwayCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<MidwayCase>& tested) { return tested.param.name; });
 
 // At the largest precision even the routines without a search of their own (series sums,
 // splittings, AGM steps, squarings) take long enough under a sanitizer to freeze a window, so
@@ -547,7 +547,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BeforehandCase{"Power", "type:7 xʸ type:0.3", ApEvent::Press(1442)},
                     // The sum's million digits are written in pieces.
                     BeforehandCase{"MillionDigitSum", "type:1.2345e500000", ApEvent::Press(1415)}),
-    [](const testing::TestParamInfo<BeforehandCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BeforehandCase>& tested) { return tested.param.name; });
 
 TEST(ApModelEntryPoint, NotCancelledRunsToTheEnd) {
     ApModel model;

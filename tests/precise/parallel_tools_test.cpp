@@ -129,9 +129,9 @@ TEST_P(PrimeSearch, PreviousPrimeIsTheNearestWithAnyNumberOfThreads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Near, PrimeSearch, testing::ValuesIn(Starts()),
-                         [](const testing::TestParamInfo<Start>& info) {
+                         [](const testing::TestParamInfo<Start>& tested) {
                              std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
+                             for (const char* c = tested.param.name; *c; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });

@@ -295,8 +295,8 @@ TEST_P(MpfrOracle, FactorialsBeyondTheExactLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Digits, MpfrOracle, testing::Values(Setting{100, 300}, Setting{1000, 100}),
-                         [](const testing::TestParamInfo<Setting>& info) {
-                             return "d" + std::to_string(info.param.digits);
+                         [](const testing::TestParamInfo<Setting>& tested) {
+                             return "d" + std::to_string(tested.param.digits);
                          });
 
 }  // namespace

@@ -134,9 +134,9 @@ TEST_P(ParallelProduct, SameDigitsWithOneThreadAndSeveral) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ParallelProduct, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<ProductCase>& info) {
+                         [](const testing::TestParamInfo<ProductCase>& tested) {
                              std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
+                             for (const char* c = tested.param.name; *c; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });

@@ -322,8 +322,8 @@ TEST_P(SingularPoints, PowersOfBasesNearOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Digits, SingularPoints, testing::Values(100, 1000, 9999),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "d" + std::to_string(info.param);
+                         [](const testing::TestParamInfo<int>& tested) {
+                             return "d" + std::to_string(tested.param);
                          });
 
 }  // namespace

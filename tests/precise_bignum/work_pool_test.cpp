@@ -117,8 +117,8 @@ TEST_P(Pool, BigTasksTakeTheCallersPrecisionAndThrowOnNtlRefusals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, Pool, testing::Values(1u, 4u),
-                         [](const testing::TestParamInfo<unsigned>& info) {
-                             return std::to_string(info.param);
+                         [](const testing::TestParamInfo<unsigned>& tested) {
+                             return std::to_string(tested.param);
                          });
 
 }  // namespace

@@ -299,9 +299,9 @@ TEST_P(FailedSave, KeepsTheOldFileLeavesNothingAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailedSave, testing::ValuesIn(FAILURES),
-                         [](const testing::TestParamInfo<FailureCase>& info) {
+                         [](const testing::TestParamInfo<FailureCase>& tested) {
                              std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
+                             for (const char* c = tested.param.name; *c; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });
