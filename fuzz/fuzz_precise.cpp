@@ -5,7 +5,7 @@
 
 #include "ap_keys.h"
 #include "ap_model.h"
-#include "constant_table.h"
+#include "calc_menus.h"
 #include "function_keypad.h"
 #include "fuzz_driver.h"
 
@@ -41,9 +41,7 @@ const FuzzCalculator& Calculator() {
         c.name = "precise";
         c.make = MakeModel<ApModel>;
         for (const ActionKey& key : ApKeys()) c.keyIds.push_back(key.key.id);
-        for (const ApMenuItem& item : AP_MENU_ITEMS) c.menuIds.push_back(item.id);
-        for (const ConstantItem& item : CONSTANTS) c.menuIds.push_back(item.id);
-        for (const UnitItem& item : UNITS) c.menuIds.push_back(item.id);
+        c.menuIds = CalcMenuIds(MenuOwner::Precise);
         c.keyCodes = FunctionKeyCodes();
         // Empty, 0, the field's largest, beyond it, and junk.
         c.options = {

@@ -1,6 +1,6 @@
 // Fuzz target: the scientific calculator's model, every button, key and menu command of its
 // tables (constants and units included) and any typed or pasted text.
-#include "constant_table.h"
+#include "calc_menus.h"
 #include "error_texts.h"
 #include "function_keypad.h"
 #include "fuzz_driver.h"
@@ -20,9 +20,7 @@ const FuzzCalculator& Calculator() {
         c.name = "scientific";
         c.make = MakeModel<ScientificModel>;
         for (const ActionKey& key : ScientificKeys()) c.keyIds.push_back(key.key.id);
-        for (const ScientificMenuItem& item : SCIENTIFIC_MENU_ITEMS) c.menuIds.push_back(item.id);
-        for (const ConstantItem& item : CONSTANTS) c.menuIds.push_back(item.id);
-        for (const UnitItem& item : UNITS) c.menuIds.push_back(item.id);
+        c.menuIds = CalcMenuIds(MenuOwner::Scientific);
         c.keyCodes = FunctionKeyCodes();
         c.numberFields = {"display"};
         c.shownTextValid = ShownTextValid;

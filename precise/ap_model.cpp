@@ -89,7 +89,8 @@ bool ApModel::Press(int id) {
     ApEngine& engine = *engine_;
     const ActionKey* key = FindApKey(id);
     if (!key) {
-        if (!FindApMenuItem(id) && !FindConstant(id) && !FindUnit(id)) return false;
+        if (!FindCalcMenuItem(MenuOwner::Precise, id) && !FindConstant(id) && !FindUnit(id))
+            return false;
         engine.ShowPrecisionInForce();
         engine.MenuCommand(id);
         return true;

@@ -10,7 +10,7 @@ const long TYPING_LIMIT = 14;
 }  // namespace
 
 ScientificCalc::ScientificCalc(const wxString& title) : CalcFrame(title, 2, model_) {
-    AddCalcMenuBar(false);
+    AddCalcMenuBar(MenuOwner::Scientific);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     AddCalcLines(column, {TYPING_LIMIT, false});

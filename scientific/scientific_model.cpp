@@ -24,16 +24,16 @@ bool ScientificModel::MenuCommand(int id) {
         InsertConstant(constant->value);
     else if (const UnitItem* unit = FindUnit(id))
         ConvertUnit(unit->factor);
-    else if (const ScientificMenuItem* item = FindScientificMenuItem(id))
+    else if (const CalcMenuItem* item = FindCalcMenuItem(MenuOwner::Scientific, id))
         RunMenuItem(*item);
     else
         return false;
     return true;
 }
 
-void ScientificModel::RunMenuItem(const ScientificMenuItem& item) {
+void ScientificModel::RunMenuItem(const CalcMenuItem& item) {
     if (item.request == CalcRequest::None)
-        NumberTool(item.id);
+        NumberTool(item);
     else
         request_ = item.request;
 }

@@ -33,8 +33,8 @@ class ScientificModel : public CalcModel, public DoubleEntry {
     // Operations of the menus (scientific_tools.cpp). Each menu command leaves `newEntry` false.
     void InsertConstant(double v);
     void ConvertUnit(double f);
-    // Random and the prime and factor tools of the Misc menu, by menu id.
-    void NumberTool(int id);
+    // Random and the prime and factor tools of the Misc menu.
+    void NumberTool(const CalcMenuItem& tool);
 
     const wxString& Display() const { return entry_.display; }
     const wxString& Expression() const { return entry_.expression; }
@@ -51,7 +51,7 @@ class ScientificModel : public CalcModel, public DoubleEntry {
     void TakePaste(const wxString& entry) override;
     void Beep() override { Bell(); }
     bool MenuCommand(int id);
-    void RunMenuItem(const ScientificMenuItem& item);
+    void RunMenuItem(const CalcMenuItem& item);
     // Appends the expression line and the value to the history, also after a failure.
     void Record(bool binary) override;
 
