@@ -3,11 +3,9 @@
 // or pasted text. Commands run with a cancel token that the watchdog sets 100 ms after they start.
 #include <string>
 
-#include "ap_keys.h"
 #include "ap_model.h"
-#include "calc_menus.h"
-#include "function_keypad.h"
 #include "fuzz_driver.h"
+#include "option_names.h"
 
 namespace {
 
@@ -40,13 +38,19 @@ const FuzzCalculator& Calculator() {
         FuzzCalculator c;
         c.name = "precise";
         c.make = MakeModel<ApModel>;
-        for (const ActionKey& key : ApKeys()) c.keyIds.push_back(key.key.id);
-        c.menuIds = CalcMenuIds(MenuOwner::Precise);
-        c.keyCodes = FunctionKeyCodes();
+        // The buttons, menu commands (constants, units and number tools included) and key codes
+        // the window has, as the model lists them.
+        const ApModel model;
+        for (const KeySpec& key : model.Keys()) c.keyIds.push_back(key.id);
+        const CalcInputs inputs = model.Inputs();
+        c.menuIds = inputs.menuIds;
+        c.keyCodes = inputs.keyCodes;
         // Empty, 0, the field's largest, beyond it, and junk.
         c.options = {
-            {"bits", {"", "0", "1", "53", "350", "1000", "20000", "99999", "1e9", "-5"}, true},
-            {"digits", {"", "0", "1", "30", "100", "1000", "5000", "9999", "1e9", "-1"}, true}};
+            {OPTION_BITS, {"", "0", "1", "53", "350", "1000", "20000", "99999", "1e9", "-5"}, true},
+            {OPTION_DIGITS,
+             {"", "0", "1", "30", "100", "1000", "5000", "9999", "1e9", "-1"},
+             true}};
         c.numberFields = {"display", "time"};
         c.shownTextValid = ShownTextValid;
         return c;

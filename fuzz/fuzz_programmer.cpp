@@ -4,7 +4,7 @@
 
 #include "error_texts.h"
 #include "fuzz_driver.h"
-#include "programmer_keys.h"
+#include "option_names.h"
 #include "programmer_model.h"
 
 namespace {
@@ -36,10 +36,12 @@ const FuzzCalculator& Calculator() {
         FuzzCalculator c;
         c.name = "programmer";
         c.make = MakeModel<ProgrammerModel>;
-        for (const ProgrammerKey& key : PROGRAMMER_KEYS) c.keyIds.push_back(key.key.id);
-        for (const ProgrammerKeyCode& code : PROGRAMMER_KEY_CODES) c.keyCodes.push_back(code.code);
+        // The buttons and key codes the window has, as the model lists them.
+        const ProgrammerModel model;
+        for (const KeySpec& key : model.Keys()) c.keyIds.push_back(key.id);
+        c.keyCodes = model.Inputs().keyCodes;
         // Two choices the selector does not have, to be refused.
-        c.options = {{"base", {"HEX", "DEC", "OCT", "BIN", "hex", ""}, false}};
+        c.options = {{OPTION_BASE, {"HEX", "DEC", "OCT", "BIN", "hex", ""}, false}};
         c.numberFields = {"display", "labels"};
         c.shownTextValid = ShownTextValid;
         return c;

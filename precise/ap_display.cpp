@@ -6,7 +6,7 @@
 #include "ap_engine.h"
 #include "ap_errors.h"
 #include "ap_number_text.h"
-#include "bignum/big_number.h"
+#include "big_number.h"
 #include "error_texts.h"
 #include "format.h"
 #include "history_text.h"

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "bignum/big_number.h"
+#include "big_number.h"
 #include "error_texts.h"
 
 wxString FailureText(std::exception_ptr failure) {

@@ -1,7 +1,7 @@
 // Menu commands: the window's requests (save, history, Exit, About), the constants, the unit
 // conversions and the number tools of the Misc menu.
 #include "ap_engine.h"
-#include "bignum/big_number.h"
+#include "big_number.h"
 #include "constant_table.h"
 
 using NTL::RR;

@@ -9,10 +9,11 @@
 #include "ap_errors.h"
 #include "ap_keys.h"
 #include "ap_number_text.h"
-#include "bignum/big_number.h"
+#include "big_number.h"
 #include "constant_table.h"
 #include "format.h"
 #include "function_keypad.h"
+#include "option_names.h"
 #include "platform.h"
 
 namespace {
@@ -121,11 +122,11 @@ void ApModel::Type(const wxString& text) { engine_->TypeDisplay(text); }
 bool ApModel::EntryStartsAfresh() const { return engine_->DigitStartsAfresh(); }
 
 bool ApModel::Option(const wxString& name, const wxString& value) {
-    if (name == "bits") {
+    if (name == OPTION_BITS) {
         TypeBits(value);
         return true;
     }
-    if (name == "digits") {
+    if (name == OPTION_DIGITS) {
         if (TypeDigits(value)) DigitsKeyReleased();
         return true;
     }
@@ -137,6 +138,14 @@ bool ApModel::ReadsAsNumber(const wxString& text) const {
 }
 
 std::vector<KeySpec> ApModel::Keys() const { return KeySpecsOf(ApKeys()); }
+
+CalcInputs ApModel::Inputs() const {
+    CalcInputs inputs;
+    inputs.menuIds = CalcMenuIds(MenuOwner::Precise);
+    inputs.keyCodes = FunctionKeyCodes();
+    inputs.options = {OPTION_BITS, OPTION_DIGITS};
+    return inputs;
+}
 
 CalcReport ApModel::Report() const {
     CalcReport report;

@@ -49,13 +49,17 @@ class ApModel : public CalcModel {
 
     std::vector<KeySpec> Keys() const override;
     CalcReport Report() const override;
+    // The menu commands (File, Misc, Help, the constants and units), the keyboard's key codes and
+    // the two precision fields.
+    CalcInputs Inputs() const override;
     int Bells() const override;
     std::vector<int> DisabledIds() const override;
     CalcRequest TakeRequest() override;
     wxString HistoryText() const override { return History(); }
     wxString EntryText() const override { return Display(); }
-    bool EntryStartsAfresh() const override;
 
+  private:
+    bool EntryStartsAfresh() const override;
     // Text typed or pasted into the bits or the digits field. Only whole numbers (digits, or
     // nothing) within the field's length are taken; anything else is refused with the bell and
     // the field keeps its text. False when refused. A field that is empty or holds 0 asks for no
@@ -75,7 +79,6 @@ class ApModel : public CalcModel {
     const wxString& TimeLabel() const;
     bool Enabled(int id) const;
 
-  private:
     bool Press(int id) override;
     bool Key(int code) override;
     void Type(const wxString& text) override;

@@ -2,7 +2,7 @@
 
 #include "ap_guards.h"
 #include "ap_number_text.h"
-#include "bignum/big_number.h"
+#include "big_number.h"
 #include "error_texts.h"
 
 using NTL::RR;

@@ -4,7 +4,7 @@
 #include "ap_engine.h"
 #include "ap_errors.h"
 #include "ap_number_text.h"
-#include "bignum/big_number.h"
+#include "big_number.h"
 #include "error_texts.h"
 #include "number_tools.h"
 #include "platform.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "number_tools_detail.h"
-#include "precise/bignum/parallel.h"
+#include "parallel.h"
 #include "prime64.h"
 
 using NTL::ZZ;

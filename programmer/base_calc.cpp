@@ -6,6 +6,7 @@
 
 #include "accessible.h"
 #include "display_io.h"
+#include "option_names.h"
 #include "programmer_keys.h"
 #include "text_fit.h"
 #include "translations.h"
@@ -33,7 +34,7 @@ BaseCalc::BaseCalc(const wxString& title) : CalcFrame(title, 4, model_) {
                                                  BASE_NAMES[3]};
     baseSelector = new wxRadioBox(this, PROGRAMMER_BASE_ID, _("BASE"), wxDefaultPosition,
                                   wxDefaultSize, NUMBER_BASE_COUNT, choices, 1, wxRA_SPECIFY_COLS);
-    baseSelector->SetSelection(model_.Base());
+    baseSelector->SetSelection(PROGRAMMER_FIRST_BASE);
     Bind(wxEVT_RADIOBOX, &BaseCalc::OnBaseSelected, this, PROGRAMMER_BASE_ID);
     // Each label goes beside its choice: the space above it is measured from where the selector
     // draws the choice, which depends on the desktop's text size and theme (LineUpLabels).
@@ -121,7 +122,7 @@ wxSize BaseCalc::LeastClientSize() const {
 }
 
 void BaseCalc::OnBaseSelected(wxCommandEvent& event) {
-    RunEvent(CalcEvent::Option("base", BASE_NAMES[event.GetSelection()]));
+    RunEvent(CalcEvent::Option(OPTION_BASE, BASE_NAMES[event.GetSelection()]));
 }
 
 wxFrame* CreateProgrammer(const wxString& title) { return new BaseCalc(title); }

@@ -4,15 +4,34 @@
 
 namespace {
 
+using Entry = ProgrammerEntry;
+using Key = ProgrammerKey;
+
+void EnterDigit(Entry& entry, const Key& key) { entry.EnterDigit(key.digit); }
+void Operator(Entry& entry, const Key& key) { entry.Operator(key.binary); }
+void Function(Entry& entry, const Key& key) { entry.Function(key.unary); }
+void Equals(Entry& entry, const Key&) { entry.Equals(); }
+void ClearEntry(Entry& entry, const Key&) { entry.Clear(true); }
+void ClearAll(Entry& entry, const Key&) { entry.Clear(false); }
+void Backspace(Entry& entry, const Key&) { entry.Backspace(); }
+void ChangeSign(Entry& entry, const Key&) { entry.ChangeSign(); }
+void MemoryAdd(Entry& entry, const Key&) { entry.MemoryStore(false); }
+void MemorySubtract(Entry& entry, const Key&) { entry.MemoryStore(true); }
+void MemoryClear(Entry& entry, const Key&) { entry.MemoryClear(); }
+void MemoryRecall(Entry& entry, const Key&) { entry.MemoryRecall(); }
+
 constexpr ProgrammerKey Plain(int id, const char* caption, int row, int column, Rgb colour,
-                              ProgrammerAction action, const char* name) {
-    return {{id, caption, row, column, colour, name}, action, 0, BinaryOp::Add, UnaryOp::BitNot};
+                              ProgrammerAction action, void (*run)(Entry&, const Key&),
+                              const char* name) {
+    return {
+        {id, caption, row, column, colour, name}, action, run, 0, BinaryOp::Add, UnaryOp::BitNot};
 }
 
 constexpr ProgrammerKey Digit(int id, const char* caption, int row, int column, char digit,
                               const char* name) {
     return {{id, caption, row, column, KeyColour::Digit, name},
             ProgrammerAction::Digit,
+            EnterDigit,
             digit,
             BinaryOp::Add,
             UnaryOp::BitNot};
@@ -20,14 +39,19 @@ constexpr ProgrammerKey Digit(int id, const char* caption, int row, int column, 
 
 constexpr ProgrammerKey Binary(int id, const char* caption, int row, int column, Rgb colour,
                                BinaryOp op, const char* name) {
-    return {
-        {id, caption, row, column, colour, name}, ProgrammerAction::Binary, 0, op, UnaryOp::BitNot};
+    return {{id, caption, row, column, colour, name},
+            ProgrammerAction::Binary,
+            Operator,
+            0,
+            op,
+            UnaryOp::BitNot};
 }
 
 constexpr ProgrammerKey Unary(int id, const char* caption, int row, int column, UnaryOp op,
                               const char* name) {
     return {{id, caption, row, column, KeyColour::Bitwise, name},
             ProgrammerAction::Unary,
+            Function,
             0,
             BinaryOp::Add,
             op};
@@ -39,23 +63,24 @@ const ProgrammerKey PROGRAMMER_KEYS[PROGRAMMER_KEY_COUNT] = {
     Binary(1281, " Lsh ", 0, 0, KeyColour::Bitwise, BinaryOp::ShiftLeft, wxTRANSLATE("shift left")),
     Binary(1282, " Rsh ", 0, 1, KeyColour::Bitwise, BinaryOp::ShiftRight,
            wxTRANSLATE("shift right")),
-    Plain(1283, "  CE ", 0, 2, KeyColour::ClearEntry, ProgrammerAction::ClearEntry,
+    Plain(1283, "  CE ", 0, 2, KeyColour::ClearEntry, ProgrammerAction::ClearEntry, ClearEntry,
           wxTRANSLATE("clear entry")),
-    Plain(1284, "  C  ", 0, 3, KeyColour::Clear, ProgrammerAction::ClearAll,
+    Plain(1284, "  C  ", 0, 3, KeyColour::Clear, ProgrammerAction::ClearAll, ClearAll,
           wxTRANSLATE("clear all")),
     Plain(1285, "  \xE2\x86\x90  ", 0, 4, KeyColour::Backspace, ProgrammerAction::Backspace,
+          Backspace,
           wxTRANSLATE("backspace")),  // ←
-    Plain(1286, "  \xC2\xB1  ", 0, 5, KeyColour::Sign, ProgrammerAction::ToggleSign,
+    Plain(1286, "  \xC2\xB1  ", 0, 5, KeyColour::Sign, ProgrammerAction::ToggleSign, ChangeSign,
           wxTRANSLATE("change sign")),  // ±
     Binary(1287, "  OR ", 1, 0, KeyColour::Bitwise, BinaryOp::BitOr, wxTRANSLATE("bitwise or")),
     Binary(1288, " AND ", 1, 1, KeyColour::Bitwise, BinaryOp::BitAnd, wxTRANSLATE("bitwise and")),
-    Plain(1289, "  MC ", 1, 2, KeyColour::Memory, ProgrammerAction::MemoryClear,
+    Plain(1289, "  MC ", 1, 2, KeyColour::Memory, ProgrammerAction::MemoryClear, MemoryClear,
           wxTRANSLATE("memory clear")),
-    Plain(1290, "  M+ ", 1, 3, KeyColour::Memory, ProgrammerAction::MemoryPlus,
+    Plain(1290, "  M+ ", 1, 3, KeyColour::Memory, ProgrammerAction::MemoryPlus, MemoryAdd,
           wxTRANSLATE("memory add")),
-    Plain(1291, "  M- ", 1, 4, KeyColour::Memory, ProgrammerAction::MemoryMinus,
+    Plain(1291, "  M- ", 1, 4, KeyColour::Memory, ProgrammerAction::MemoryMinus, MemorySubtract,
           wxTRANSLATE("memory subtract")),
-    Plain(1292, "  MR ", 1, 5, KeyColour::Memory, ProgrammerAction::MemoryRecall,
+    Plain(1292, "  MR ", 1, 5, KeyColour::Memory, ProgrammerAction::MemoryRecall, MemoryRecall,
           wxTRANSLATE("memory recall")),
     Unary(1293, " NOT ", 2, 0, UnaryOp::BitNot, wxTRANSLATE("bitwise not")),
     Binary(1294, " XOR ", 2, 1, KeyColour::Bitwise, BinaryOp::BitXor,
@@ -88,9 +113,11 @@ const ProgrammerKey PROGRAMMER_KEYS[PROGRAMMER_KEY_COUNT] = {
     Binary(1316, "  -  ", 5, 5, KeyColour::Operator, BinaryOp::Subtract, wxTRANSLATE("subtract")),
     Unary(1317, " RoL ", 6, 0, UnaryOp::RotateLeft, wxTRANSLATE("rotate left")),
     Unary(1318, " RoR ", 6, 1, UnaryOp::RotateRight, wxTRANSLATE("rotate right")),
-    Plain(1319, "     ", 6, 2, KeyColour::Blank, ProgrammerAction::None, wxTRANSLATE("unused key")),
+    Plain(1319, "     ", 6, 2, KeyColour::Blank, ProgrammerAction::None, nullptr,
+          wxTRANSLATE("unused key")),
     Digit(1320, "  0  ", 6, 3, '0', wxTRANSLATE("digit 0")),
-    Plain(1321, "  =  ", 6, 4, KeyColour::Equals, ProgrammerAction::Equals, wxTRANSLATE("equals")),
+    Plain(1321, "  =  ", 6, 4, KeyColour::Equals, ProgrammerAction::Equals, Equals,
+          wxTRANSLATE("equals")),
     Binary(1322, "  +  ", 6, 5, KeyColour::Operator, BinaryOp::Add, wxTRANSLATE("add")),
 };
 

@@ -23,9 +23,34 @@ enum class ProgrammerAction {
     MemoryRecall,
 };
 
+// What the keys run, as the model carries it out: the entry verbs every calculator's entry shares,
+// and the programmer's operations.
+class ProgrammerEntry {
+  public:
+    virtual void EnterDigit(char digit) = 0;
+    virtual void Backspace() = 0;
+    virtual void ChangeSign() = 0;
+    // CE clears the entry only, C the whole calculation.
+    virtual void Clear(bool entryOnly) = 0;
+    // Makes `op` pending, after computing what was pending.
+    virtual void Operator(BinaryOp op) = 0;
+    // Applies `op` to the shown value.
+    virtual void Function(UnaryOp op) = 0;
+    virtual void Equals() = 0;
+    // M+ adds the shown value to the memory, M- subtracts it.
+    virtual void MemoryStore(bool subtract) = 0;
+    virtual void MemoryRecall() = 0;
+    virtual void MemoryClear() = 0;
+
+  protected:
+    ~ProgrammerEntry() = default;
+};
+
 struct ProgrammerKey {
     KeySpec key;
     ProgrammerAction action;
+    // What a click runs; nothing for the blank key.
+    void (*run)(ProgrammerEntry& entry, const ProgrammerKey& key);
     char digit;       // Digit: the digit it enters, '0'-'9' or 'A'-'F'
     BinaryOp binary;  // Binary: the operation it makes pending
     UnaryOp unary;    // Unary: the operation it applies

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "option_names.h"
 #include "programmer_keys.h"
 
 namespace {
@@ -24,46 +25,7 @@ bool ProgrammerModel::Press(int id) {
     // A disabled button sends no click.
     const std::vector<int> disabled = DisabledIds();
     if (std::find(disabled.begin(), disabled.end(), id) != disabled.end()) return true;
-    switch (key->action) {
-        case ProgrammerAction::None:
-            break;
-        case ProgrammerAction::Digit:
-            OnDigit(key->digit);
-            break;
-        case ProgrammerAction::Binary:
-            OnBinaryOperator(key->binary);
-            break;
-        case ProgrammerAction::Unary:
-            OnUnary(key->unary);
-            break;
-        case ProgrammerAction::Equals:
-            OnEquals();
-            break;
-        case ProgrammerAction::ClearEntry:
-            OnClearEntry();
-            break;
-        case ProgrammerAction::ClearAll:
-            OnClearAll();
-            break;
-        case ProgrammerAction::Backspace:
-            OnBackspace();
-            break;
-        case ProgrammerAction::ToggleSign:
-            OnToggleSign();
-            break;
-        case ProgrammerAction::MemoryPlus:
-            OnMemoryStore(false);
-            break;
-        case ProgrammerAction::MemoryMinus:
-            OnMemoryStore(true);
-            break;
-        case ProgrammerAction::MemoryClear:
-            OnMemoryClear();
-            break;
-        case ProgrammerAction::MemoryRecall:
-            OnMemoryRecall();
-            break;
-    }
+    if (key->run) key->run(*this, *key);
     return true;
 }
 
@@ -83,16 +45,24 @@ bool ProgrammerModel::Key(int code) {
 void ProgrammerModel::Type(const wxString& text) { display_ = text; }
 
 bool ProgrammerModel::Option(const wxString& name, const wxString& value) {
-    if (name != "base") return false;
+    if (name != OPTION_BASE) return false;
     for (int i = 0; i < NUMBER_BASE_COUNT; ++i) {
         if (value != BASE_NAMES[i]) continue;
-        if (base_ != i) OnBaseChange(static_cast<NumberBase>(i));
+        if (base_ != i) ChangeBase(static_cast<NumberBase>(i));
         return true;
     }
     return false;
 }
 
 std::vector<KeySpec> ProgrammerModel::Keys() const { return KeySpecsOf(PROGRAMMER_KEYS); }
+
+CalcInputs ProgrammerModel::Inputs() const {
+    CalcInputs inputs;
+    for (const ProgrammerKeyCode& entry : PROGRAMMER_KEY_CODES)
+        inputs.keyCodes.push_back(entry.code);
+    inputs.options = {OPTION_BASE};
+    return inputs;
+}
 
 CalcReport ProgrammerModel::Report() const {
     CalcReport report;
@@ -183,7 +153,7 @@ void ProgrammerModel::WriteBinaryExpression(const BaseValue& a, BinaryOp op, con
     expression_ = ExpressionText(a, base_) + " " + Word(op) + " " + ExpressionText(b, base_);
 }
 
-void ProgrammerModel::OnDigit(char d) {
+void ProgrammerModel::EnterDigit(char digit) {
     if (ErrorShown()) {
         Beep();
         return;
@@ -197,14 +167,14 @@ void ProgrammerModel::OnDigit(char d) {
         }
         newEntry_ = false;
         result_ = *shown;
-        display_ = wxString(d);
+        display_ = wxString(digit);
     } else {
         if (display_.length() >= ENTRY_LIMIT) {
             Beep();
             return;
         }
         if (display_ == "0") display_.clear();
-        display_ += d;
+        display_ += digit;
     }
     const std::optional<BaseValue> entered = ReadDisplay();
     if (!entered) {
@@ -234,7 +204,7 @@ void ProgrammerModel::Compute() {
     WriteBinaryExpression(operand_, op, *k);
 }
 
-void ProgrammerModel::OnBinaryOperator(BinaryOp op) {
+void ProgrammerModel::Operator(BinaryOp op) {
     if (!ComputeAndShow()) return;
     // The display now holds result's text, which reads back as result.
     operand_ = result_;
@@ -257,17 +227,17 @@ bool ProgrammerModel::ComputeAndShow() {
     return true;
 }
 
-void ProgrammerModel::OnEquals() {
+void ProgrammerModel::Equals() {
     if (!ComputeAndShow()) return;
     pendingOp_.reset();
 }
 
-void ProgrammerModel::OnClearEntry() {
-    display_ = "0";
-    ShowLabels(BaseValue());
-}
-
-void ProgrammerModel::OnClearAll() {
+void ProgrammerModel::Clear(bool entryOnly) {
+    if (entryOnly) {
+        display_ = "0";
+        ShowLabels(BaseValue());
+        return;
+    }
     operand_ = BaseValue();
     result_ = BaseValue();
     newEntry_ = false;
@@ -277,9 +247,9 @@ void ProgrammerModel::OnClearAll() {
     expression_.clear();
 }
 
-void ProgrammerModel::OnBackspace() {
+void ProgrammerModel::Backspace() {
     if (ShowsError(display_)) {
-        OnClearAll();
+        Clear(false);
         return;
     }
     if (display_ == "0") return;
@@ -293,7 +263,7 @@ void ProgrammerModel::OnBackspace() {
     ShowLabels(*v);
 }
 
-void ProgrammerModel::OnToggleSign() {
+void ProgrammerModel::ChangeSign() {
     const std::optional<BaseValue> shown = ReadOperand();
     if (!shown) return;
     const BaseValue v = Negate(*shown);
@@ -301,7 +271,7 @@ void ProgrammerModel::OnToggleSign() {
     ShowLabels(v);
 }
 
-void ProgrammerModel::OnUnary(UnaryOp op) {
+void ProgrammerModel::Function(UnaryOp op) {
     const std::optional<BaseValue> shown = ReadOperand();
     if (!shown) return;
     // The value as displayed, so a grouped binary text keeps its spaces: "NOT(0101 )".
@@ -311,28 +281,28 @@ void ProgrammerModel::OnUnary(UnaryOp op) {
     ShowLabels(v);
 }
 
-void ProgrammerModel::OnMemoryStore(bool negated) {
+void ProgrammerModel::MemoryStore(bool subtract) {
     const std::optional<BaseValue> shown = ReadOperand();
     if (!shown) return;
     // Wraps round 64 bits as + and - do.
-    memory_ = negated ? Subtract(memory_, *shown) : Add(memory_, *shown);
+    memory_ = subtract ? Subtract(memory_, *shown) : Add(memory_, *shown);
     memoryStored_ = true;
 }
 
 // After an operator the recalled value is the operand, as a typed number is.
-void ProgrammerModel::OnMemoryRecall() {
+void ProgrammerModel::MemoryRecall() {
     Show(memory_);
     ShowLabels(memory_);
     newEntry_ = false;
 }
 
-void ProgrammerModel::OnMemoryClear() {
+void ProgrammerModel::MemoryClear() {
     memory_ = BaseValue();
     memoryStored_ = false;
 }
 
-void ProgrammerModel::OnBaseChange(NumberBase newBase) {
-    if (ShowsError(display_)) OnClearAll();
+void ProgrammerModel::ChangeBase(NumberBase newBase) {
+    if (ShowsError(display_)) Clear(false);
     const NumberBase oldBase = base_;
     RewriteExpression(oldBase, newBase);
     const std::optional<BaseValue> v = ReadDisplay();

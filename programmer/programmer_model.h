@@ -11,6 +11,7 @@
 #include "base_value.h"
 #include "calc_model.h"
 #include "error_texts.h"
+#include "programmer_keys.h"
 #include "programmer_ops.h"
 
 // The display shows ERROR_INVALID_INPUT when its own text, typed or pasted into the field, is no
@@ -19,10 +20,25 @@
 // The base selector's choices, as its options name them.
 extern const char* const BASE_NAMES[NUMBER_BASE_COUNT];
 
-class ProgrammerModel : public CalcModel {
+// The base the calculator starts in, and the selector with it.
+constexpr NumberBase PROGRAMMER_FIRST_BASE = DEC;
+
+// The keys run the entry verbs (ProgrammerEntry), which only the model's own keys reach.
+class ProgrammerModel : public CalcModel, private ProgrammerEntry {
   public:
     ProgrammerModel();
 
+    std::vector<KeySpec> Keys() const override;
+    CalcReport Report() const override;
+    // The key codes of the keyboard table and the base selector.
+    CalcInputs Inputs() const override;
+    // Ids of the keys that are disabled now, ascending.
+    std::vector<int> DisabledIds() const override;
+    wxString EntryText() const override { return display_; }
+    // The display without the blanks that group binary digits.
+    wxString CopyText() const override;
+
+  private:
     // A click on the button with this id; false when the keypad has no such button. A disabled
     // button does nothing.
     bool Press(int id) override;
@@ -35,34 +51,23 @@ class ProgrammerModel : public CalcModel {
     // again changes nothing, as the selector sends no event for it.
     bool Option(const wxString& name, const wxString& value) override;
 
-    std::vector<KeySpec> Keys() const override;
-    CalcReport Report() const override;
-    wxString EntryText() const override { return display_; }
-    // The display without the blanks that group binary digits.
-    wxString CopyText() const override;
+    // What the keys run.
+    void EnterDigit(char digit) override;
+    void Backspace() override;
+    void ChangeSign() override;
+    void Clear(bool entryOnly) override;
+    void Operator(BinaryOp op) override;
+    void Function(UnaryOp op) override;
+    void Equals() override;
+    void MemoryStore(bool subtract) override;
+    void MemoryRecall() override;
+    void MemoryClear() override;
 
-    void OnDigit(char d);
-    void OnBinaryOperator(BinaryOp op);
+    // The base selector's choice: the shown number and the expression in the new base.
+    void ChangeBase(NumberBase newBase);
+    // Applies the pending operation to the shown number, into result_.
     void Compute();
-    void OnEquals();
-    void OnClearEntry();
-    void OnClearAll();
-    void OnBackspace();
-    void OnToggleSign();
-    void OnUnary(UnaryOp op);
-    void OnMemoryStore(bool negated);
-    void OnMemoryRecall();
-    void OnMemoryClear();
-    void OnBaseChange(NumberBase newBase);
 
-    const wxString& Display() const { return display_; }
-    const wxString& Expression() const { return expression_; }
-    const wxString& Label(NumberBase labelBase) const { return labels_[labelBase]; }
-    NumberBase Base() const { return base_; }
-    // Ids of the keys that are disabled now, ascending.
-    std::vector<int> DisabledIds() const override;
-
-  private:
     // A number of the current base that the display could show: its digits (grouped or not in
     // binary), a sign, within 64 bits.
     bool ReadsAsNumber(const wxString& text) const override;
@@ -91,7 +96,7 @@ class ProgrammerModel : public CalcModel {
     BaseValue result_;
     BaseValue operand_;
     BaseValue memory_;
-    NumberBase base_ = DEC;
+    NumberBase base_ = PROGRAMMER_FIRST_BASE;
     bool newEntry_ = false;
     std::optional<BinaryOp> pendingOp_;
     bool memoryStored_ = false;

@@ -6,8 +6,10 @@ including file's own folder first, then the unit's -I folders in order. The grap
 per source file. The check fails on
 
   * an include that points up the layers  app -> calculators -> window pieces -> common
-    (app/ is included by nothing below it; a calculator includes no other calculator);
-  * a circle of includes between files.
+    (app/ is included by nothing below it; a calculator includes no other calculator; the
+    window pieces are common/gui/ and the history window);
+  * a circle of includes between files;
+  * a header of the sources included under two spellings ("cancel.h" and "common/cancel.h").
 
 Usage: include_graph.py BUILD_DIR [SOURCE_DIR]   prints the graph by folder, then the faults.
 """
@@ -22,8 +24,7 @@ from collections import defaultdict
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 
 # Layers from the bottom up. Files under tools/, fuzz/, tests/ and bench/ stand above them all.
-WINDOW_PIECES = {"common/calc_frame", "common/life_cycle", "common/about_box",
-                 "common/history_window"}
+WINDOW_PIECES = ("common/gui/", "history/history_window")
 CALCULATORS = ("standard", "scientific", "programmer", "converter", "precise")
 TOP = ("tools", "fuzz", "tests", "bench")
 LAYER_NAMES = ["common", "window pieces", "calculator", "app", "top"]
@@ -38,7 +39,7 @@ def layer(path):
         return 3, folder
     if folder in CALCULATORS:
         return 2, folder
-    if os.path.splitext(path)[0] in WINDOW_PIECES:
+    if path.startswith(WINDOW_PIECES):
         return 1, "window pieces"
     return 0, "common"
 
@@ -64,9 +65,11 @@ def includes(path, cache={}):
     return cache[path]
 
 
-def build_graph(build_dir, source_dir):
-    """Edges between source files (paths relative to source_dir) over every unit of the build."""
+def build_graph(build_dir, source_dir, spellings=None):
+    """Edges between source files (paths relative to source_dir) over every unit of the build;
+    `spellings` gathers, for each header, the include texts that reach it."""
     edges = set()
+    spellings = spellings if spellings is not None else defaultdict(set)
     def inside(path):  # a source file, not one the build generated
         return path.startswith(source_dir + os.sep) and not path.startswith(build_dir + os.sep)
 
@@ -86,6 +89,7 @@ def build_graph(build_dir, source_dir):
                 if not inside(target):
                     continue
                 edges.add((os.path.relpath(current, source_dir), os.path.relpath(target, source_dir)))
+                spellings[os.path.relpath(target, source_dir)].add(name)
                 if target not in seen:
                     seen.add(target)
                     todo.append(target)
@@ -147,7 +151,8 @@ def main():
     build_dir = os.path.realpath(sys.argv[1])
     source_dir = os.path.realpath(sys.argv[2] if len(sys.argv) == 3 else
                                   os.path.join(os.path.dirname(__file__), ".."))
-    edges = build_graph(build_dir, source_dir)
+    spellings = defaultdict(set)
+    edges = build_graph(build_dir, source_dir, spellings)
     by_folder = defaultdict(int)
     for a, b in edges:
         fa, fb = os.path.dirname(a) or ".", os.path.dirname(b) or "."
@@ -171,8 +176,11 @@ def main():
         print("UPWARD:", fault)
     for group in found:
         print("CIRCLE:", " -> ".join(group))
-    print(f"{len(faults)} upward includes, {len(found)} circles")
-    return 1 if faults or found else 0
+    twice = sorted((header, sorted(names)) for header, names in spellings.items() if len(names) > 1)
+    for header, names in twice:
+        print("SPELLINGS:", header, "is included as", " and ".join(f'"{n}"' for n in names))
+    print(f"{len(faults)} upward includes, {len(found)} circles, {len(twice)} headers spelt twice")
+    return 1 if faults or found or twice else 0
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "precise/bignum/big_number.h"
+#include "big_number.h"
 
 using NTL::RR;
 using NTL::ZZ;

@@ -22,11 +22,11 @@
 #include <tuple>
 #include <vector>
 
-#include "common/work_pool.h"
-#include "precise/bignum/big_number.h"
-#include "precise/number_tools.h"
+#include "big_number.h"
+#include "number_tools.h"
+#include "work_pool.h"
 #ifdef NUMARIX_HAVE_PARI
-#include "bench/precise/pari_peer.h"
+#include "pari_peer.h"
 #endif
 
 using NTL::ZZ;

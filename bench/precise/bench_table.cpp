@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "precise/bignum/big_number.h"
-#include "precise/number_tools.h"
+#include "big_number.h"
+#include "number_tools.h"
 #ifdef NUMARIX_HAVE_PARI
-#include "bench/precise/pari_peer.h"
+#include "pari_peer.h"
 #endif
 
 using NTL::RR;

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "ap_model.h"
+#include "big_number.h"
+#include "bignum_detail.h"
 #include "platform.h"
-#include "precise/bignum/big_number.h"
-#include "precise/bignum/bignum_detail.h"
 #include "replay.h"
 
 namespace {
@@ -72,7 +72,11 @@ double TimeNumarix(const std::vector<std::string>& precision, const Row& row) {
     ApModel model;
     std::vector<std::string> tokens = precision;
     tokens.insert(tokens.end(), row.before.begin(), row.before.end());
-    RunReplay(model, tokens);
+    const ReplayOutcome keyed = RunReplay(model, tokens);
+    if (keyed.status != 0) {
+        std::fprintf(stderr, "%s: %s\n", row.name.c_str(), keyed.message.c_str());
+        std::exit(2);
+    }
     std::string why;
     const auto event = ReplayEvent(model, row.key, &why);
     if (!event) {

@@ -2,12 +2,15 @@
 // the benchmarks: the tokens keyed before it and the id of the command to time.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
 
 #include "ap_keys.h"
 #include "ap_model.h"
 #include "constant_table.h"
+#include "replay.h"
 
 namespace ap_commands {
 
@@ -25,18 +28,13 @@ struct Setup {
     int id;              // the timed command
 };
 
-inline void Drive(ApModel& model, const std::string& tokens) {
-    size_t start = 0;
-    while (start < tokens.size()) {
-        size_t end = tokens.find(' ', start);
-        if (end == std::string::npos) end = tokens.size();
-        const std::string token = tokens.substr(start, end - start);
-        start = end + 1;
-        if (token.rfind("type:", 0) == 0)
-            model.Run(CalcEvent::Type(wxString::FromUTF8(token.substr(5))));
-        else if (token[0] == '#')
-            model.Run(ApEvent::Press(std::stoi(token.substr(1))));
-    }
+// Keys `tokens` (replay tokens separated by blanks) into `model`. A token the model does not know
+// is a mistake of these tables: the benchmark fails with its name rather than time something else.
+inline bool Drive(benchmark::State& state, ApModel& model, const std::string& tokens) {
+    const ReplayOutcome outcome = RunReplay(model, tokens.c_str());
+    if (outcome.status == 0) return true;
+    state.SkipWithError(outcome.message.c_str());
+    return false;
 }
 
 // Operands of each binary operation, as "a" and "b" texts.

@@ -13,10 +13,10 @@ void RunCommand(benchmark::State& state, const Setup& setup) {
     for (auto _ : state) {
         state.PauseTiming();
         ApModel model;
-        Drive(model, setup.tokens);
+        if (!Drive(state, model, setup.tokens)) break;
         state.ResumeTiming();
         model.Run(ApEvent::Press(setup.id));
-        benchmark::DoNotOptimize(model.Display());
+        benchmark::DoNotOptimize(model.EntryText());
     }
 }
 

@@ -48,9 +48,8 @@ std::vector<Setup> HardCommands() {
 void RunAtLimit(benchmark::State& state, const Setup& setup) {
     for (auto _ : state) {
         ApModel model;
-        model.TypeBits("99999");
-        model.TypeDigits("9999");
-        Drive(model, setup.tokens);
+        // The digits field first: typing into it sets the bits field, which is then typed over.
+        if (!Drive(state, model, "digits:9999 bits:99999 " + setup.tokens)) break;
 
         CancelToken cancel;
         std::mutex mutex;
@@ -75,7 +74,7 @@ void RunAtLimit(benchmark::State& state, const Setup& setup) {
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
         state.counters["ended"] = byItself ? 1 : 0;
         state.counters["cancel_ms"] = byItself ? 0 : Milliseconds(stop - cancelledAt);
-        benchmark::DoNotOptimize(model.Display());
+        benchmark::DoNotOptimize(model.EntryText());
     }
 }
 

@@ -30,7 +30,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/cancel.h"
+#include "cancel.h"
 
 enum class BigFailure { InvalidInput, Overflow };
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "precise/bignum/big_number.h"
+#include "big_number.h"
 
 namespace bignum_detail {
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "precise/bignum/bignum_detail.h"
-#include "precise/bignum/parallel.h"
+#include "bignum_detail.h"
+#include "parallel.h"
 
 using bignum_detail::Guarded;
 using bignum_detail::PrecisionScope;

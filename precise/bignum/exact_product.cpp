@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "precise/bignum/big_number.h"
-#include "precise/bignum/bignum_detail.h"
+#include "big_number.h"
+#include "bignum_detail.h"
 
 using NTL::RR;
 using NTL::ZZ;

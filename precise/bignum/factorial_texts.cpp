@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "precise/bignum/big_number.h"
-#include "precise/bignum/bignum_detail.h"
-#include "precise/bignum/parallel.h"
+#include "big_number.h"
+#include "bignum_detail.h"
+#include "parallel.h"
 
 using NTL::RR;
 using NTL::ZZ;

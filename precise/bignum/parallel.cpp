@@ -1,4 +1,4 @@
-#include "precise/bignum/parallel.h"
+#include "parallel.h"
 
 #include <NTL/RR.h>
 

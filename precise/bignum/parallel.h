@@ -11,7 +11,7 @@
 #include <mutex>
 #include <utility>
 
-#include "common/work_pool.h"
+#include "work_pool.h"
 
 namespace bignum_detail {
 

@@ -8,10 +8,10 @@
 #include <mutex>
 #include <vector>
 
-#include "common/refusal_record.h"
-#include "precise/bignum/big_number.h"
-#include "precise/bignum/bignum_detail.h"
-#include "precise/bignum/parallel.h"
+#include "big_number.h"
+#include "bignum_detail.h"
+#include "parallel.h"
+#include "refusal_record.h"
 
 using NTL::RR;
 using NTL::ZZ;

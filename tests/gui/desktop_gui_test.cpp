@@ -112,7 +112,7 @@ TEST_F(ProgrammerWindow, SixtyFourBitsInBinaryStayInsideTheWindow) {
 
     // Too long for the display even at the smallest size: whole, and scrolled to its end.
     ChooseBase(BIN);
-    EXPECT_EQ(calc->display->GetValue(), calc->Model().Label(BIN));
+    EXPECT_EQ(calc->display->GetValue(), calc->Model().Report().TextsOf("labels").at(BIN));
     EXPECT_EQ(calc->display->GetFont().GetPointSize(), MIN_TEXT_POINTS);
     EXPECT_EQ(calc->display->GetInsertionPoint(), calc->display->GetLastPosition());
     MaybeScreenshot("fit-programmer-bin");

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "../keypad_check.h"
-#include "ap_driver.h"
 #include "ap_model.h"
 #include "calc_menus.h"
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
 
-#include "ap_driver.h"
+#include "ap_keys.h"
+#include "model_steps.h"
+#include "option_names.h"
 
 namespace {
 
@@ -36,13 +39,13 @@ class KeySequence : public testing::TestWithParam<KeyCase> {};
 TEST_P(KeySequence, ShowsExpectedTexts) {
     const KeyCase& c = GetParam();
     ApModel model;
-    Drive(model, c.tokens);
-    EXPECT_EQ(model.Display().utf8_string(), c.display);
+    Steps(model, c.tokens);
+    EXPECT_EQ(model.Report().TextOf("display").utf8_string(), c.display);
     if (c.expression) {
-        EXPECT_EQ(model.Expression().utf8_string(), c.expression);
+        EXPECT_EQ(model.Report().TextOf("expression").utf8_string(), c.expression);
     }
     if (c.history) {
-        EXPECT_EQ(model.History().utf8_string(), c.history);
+        EXPECT_EQ(model.Report().TextOf("history").utf8_string(), c.history);
     }
     if (c.bells >= 0) {
         EXPECT_EQ(model.Bells(), c.bells);
@@ -239,25 +242,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- state beyond the texts
 
+bool IsDisabled(const CalcModel& model, int id) {
+    const std::vector<int> disabled = model.Report().IdsOf("disabled");
+    return std::find(disabled.begin(), disabled.end(), id) != disabled.end();
+}
+
 TEST(ApModelState, NewWindow) {
     ApModel model;
-    EXPECT_EQ(model.Display(), "0");
-    EXPECT_EQ(model.Expression(), "");
-    EXPECT_EQ(model.Bits(), "350");
-    EXPECT_EQ(model.Digits(), "100");
-    EXPECT_EQ(model.TimeLabel(), "0 msec");
+    EXPECT_EQ(model.Report().TextOf("display"), "0");
+    EXPECT_EQ(model.Report().TextOf("expression"), "");
+    EXPECT_EQ(model.Report().TextOf("bits"), "350");
+    EXPECT_EQ(model.Report().TextOf("digits"), "100");
+    EXPECT_EQ(model.Report().TextOf("time"), "0 msec");
     EXPECT_EQ(model.DisabledIds(), (std::vector<int>{1384, 1387}));
 }
 
 TEST(ApModelState, MemoryKeysEnabledWhileStored) {
     ApModel model;
-    Drive(model, "2 M+");
+    Steps(model, "2 M+");
     EXPECT_TRUE(model.DisabledIds().empty());
-    EXPECT_TRUE(model.Enabled(1387));
-    Drive(model, "MC");
+    EXPECT_FALSE(IsDisabled(model, 1387));
+    Steps(model, "MC");
     EXPECT_EQ(model.DisabledIds(), (std::vector<int>{1384, 1387}));
-    Drive(model, "5 / 0 = M-");  // refused on a blocked display
-    EXPECT_FALSE(model.Enabled(1384));
+    Steps(model, "5 / 0 = M-");  // refused on a blocked display
+    EXPECT_TRUE(IsDisabled(model, 1384));
 }
 
 TEST(ApModelState, DigitsFieldSetsBits) {
@@ -268,9 +276,9 @@ TEST(ApModelState, DigitsFieldSetsBits) {
                        {"", "350"},   {"0", "350"},   {"3", "10"},      {"12345", "4319"}};
     for (const auto& c : cases) {
         ApModel model;
-        model.TypeDigits(c.digits);
-        model.DigitsKeyReleased();
-        EXPECT_EQ(model.Bits(), c.bits) << c.digits;
+        // Typing into the digits field, as the window hands it over when the key is released.
+        model.Run(CalcEvent::Option(OPTION_DIGITS, c.digits));
+        EXPECT_EQ(model.Report().TextOf("bits"), c.bits) << c.digits;
     }
 }
 
@@ -291,10 +299,10 @@ class PrecisionFields : public testing::TestWithParam<PrecisionCase> {};
 TEST_P(PrecisionFields, ShowOnlyDigitsTheBitsCarry) {
     const PrecisionCase& c = GetParam();
     ApModel model;
-    Drive(model, c.tokens);
-    EXPECT_EQ(model.Display(), c.display);
-    EXPECT_EQ(model.Bits(), c.bits);
-    EXPECT_EQ(model.Digits(), c.digits);
+    Steps(model, c.tokens);
+    EXPECT_EQ(model.Report().TextOf("display"), c.display);
+    EXPECT_EQ(model.Report().TextOf("bits"), c.bits);
+    EXPECT_EQ(model.Report().TextOf("digits"), c.digits);
 }
 
 const std::string kPi100 =
@@ -331,29 +339,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ApModelState, WindowsKeepTheirOwnPrecision) {
     ApModel narrow, wide;
-    Drive(narrow, "digits:10");
-    Drive(wide, "digits:30");
-    Drive(narrow, "1 / 3 =");
-    Drive(wide, "1 / 3 =");
-    Drive(narrow, "C 2 / 3 =");
-    EXPECT_EQ(wide.Display(), "0." + wxString('3', 30));
-    EXPECT_EQ(narrow.Display(), "0.6666666667");
+    Steps(narrow, "digits:10");
+    Steps(wide, "digits:30");
+    Steps(narrow, "1 / 3 =");
+    Steps(wide, "1 / 3 =");
+    Steps(narrow, "C 2 / 3 =");
+    EXPECT_EQ(wide.Report().TextOf("display"), "0." + wxString('3', 30));
+    EXPECT_EQ(narrow.Report().TextOf("display"), "0.6666666667");
 }
 
 TEST(ApModelState, SignKeyUsesTheWindowPrecision) {
     ApModel model;
-    Drive(model, "bits:53 digits:20 0 . 1 ± bits:350 ±");
-    EXPECT_EQ(model.Display(), "0.1");
+    Steps(model, "bits:53 digits:20 0 . 1 ± bits:350 ±");
+    EXPECT_EQ(model.Report().TextOf("display"), "0.1");
 }
 
 TEST(ApModelState, TimeLabelFollowsComputingButtonsOnly) {
     ApModel model;
-    Drive(model, "2 + 3 +");
-    EXPECT_TRUE(model.TimeLabel().EndsWith(" msec"));
-    Drive(model, "C");
-    EXPECT_EQ(model.TimeLabel(), "0 msec");
-    Drive(model, "1 2 key:335 MC");
-    EXPECT_EQ(model.TimeLabel(), "0 msec");
+    Steps(model, "2 + 3 +");
+    EXPECT_TRUE(model.Report().TextOf("time").EndsWith(" msec"));
+    Steps(model, "C");
+    EXPECT_EQ(model.Report().TextOf("time"), "0 msec");
+    Steps(model, "1 2 key:335 MC");
+    EXPECT_EQ(model.Report().TextOf("time"), "0 msec");
 }
 
 TEST(ApModelState, WindowRequestsAreTakenOnce) {
@@ -369,7 +377,7 @@ TEST(ApModelState, WindowRequestsAreTakenOnce) {
         EXPECT_TRUE(model.Run(ApEvent::Press(c.id)));
         EXPECT_EQ(model.TakeRequest(), c.request) << c.id;
         EXPECT_EQ(model.TakeRequest(), CalcRequest::None);
-        Drive(model, "5 / 0 =");
+        Steps(model, "5 / 0 =");
         model.Run(ApEvent::Press(c.id));
         EXPECT_EQ(model.TakeRequest(), CalcRequest::None) << "blocked " << c.id;
     }
@@ -382,6 +390,28 @@ TEST(ApModelState, UnknownIdsAreRefused) {
     EXPECT_FALSE(model.Run(ApEvent::Key(55)));
 }
 
+// What the model lists beside its keypad is what it answers to: a window, the replay tool or a
+// fuzz target that hands it a listed input is never refused.
+TEST(ApModelState, TakesEveryInputItLists) {
+    const CalcInputs inputs = ApModel().Inputs();
+    EXPECT_FALSE(inputs.menuIds.empty());
+    for (int id : inputs.menuIds) {
+        ApModel model;
+        EXPECT_TRUE(model.Run(ApEvent::Press(id))) << id;
+    }
+    EXPECT_FALSE(inputs.keyCodes.empty());
+    for (int code : inputs.keyCodes) {
+        ApModel model;
+        EXPECT_TRUE(model.Run(ApEvent::Key(code))) << code;
+    }
+    ASSERT_EQ(inputs.options.size(), 2u);
+    for (const char* option : inputs.options) {
+        ApModel model;
+        EXPECT_TRUE(model.Run(ApEvent::Option(option, "100"))) << option;
+        EXPECT_EQ(model.Report().TextOf(option), "100") << option;
+    }
+}
+
 TEST(ApModelState, RefusedEventsLeaveThePrecisionFieldsAsTyped) {
     // A key shows the precision in force in both fields; an id or key that is no key of the
     // window, or a click on the disabled MR, leaves them as they are typed.
@@ -389,11 +419,11 @@ TEST(ApModelState, RefusedEventsLeaveThePrecisionFieldsAsTyped) {
     for (const ApEvent& refused : {ApEvent::Press(0), ApEvent::Press(1379), ApEvent::Key(55),
                                    ApEvent::Press(MEMORY_RECALL)}) {
         ApModel model;
-        Drive(model, "bits:");
+        Steps(model, "bits:");
         const CalcReport before = model.Report();
         model.Run(refused);
         EXPECT_EQ(model.Report(), before) << refused.code;
-        EXPECT_EQ(model.Bits(), "");
+        EXPECT_EQ(model.Report().TextOf("bits"), "");
     }
 }
 
@@ -402,29 +432,31 @@ TEST(ApModelState, PowerGuardCountsTheTinyLogarithmOfBasesNearOne) {
     // that reaches 10^100 (y above about 2.3e150), computed below.
     const std::string base = "type:1." + std::string(49, '0') + "1";
     ApModel refused, computed;
-    Drive(refused, "digits:60 " + base + " xʸ type:1e160 =");
-    EXPECT_EQ(refused.Display(), "ERROR: OVERFLOW");
-    Drive(computed, "digits:60 " + base + " xʸ type:1e140 =");
+    Steps(refused, "digits:60 " + base + " xʸ type:1e160 =");
+    EXPECT_EQ(refused.Report().TextOf("display"), "ERROR: OVERFLOW");
+    Steps(computed, "digits:60 " + base + " xʸ type:1e140 =");
     // 10^(4.3429...e89): an exponent text with a 90-digit exponent.
-    EXPECT_TRUE(computed.Display().StartsWith(
+    EXPECT_TRUE(computed.Report().TextOf("display").StartsWith(
         "6.94647253911112461901049848965588661389562380463061756287168e43429448190325"))
-        << computed.Display();
+        << computed.Report().TextOf("display");
 }
 
 TEST(ApModelState, HugeFactorialIsShownInFull) {
     ApModel model;
-    Drive(model, "1 0 0 0 0 N!");
-    EXPECT_EQ(model.Display().length(), 35660u);
-    EXPECT_TRUE(model.Display().StartsWith("28462596809170545189"));
+    Steps(model, "1 0 0 0 0 N!");
+    EXPECT_EQ(model.Report().TextOf("display").length(), 35660u);
+    EXPECT_TRUE(model.Report().TextOf("display").StartsWith("28462596809170545189"));
 }
 
 // ---------------------------------------------------------------- the entry point
 
 // Everything the window shows but the time label, to compare before and after a command.
 std::vector<wxString> Shown(const ApModel& model) {
-    std::vector<wxString> texts = {model.Display(), model.Expression(), model.History(),
-                                   model.Bits(), model.Digits()};
-    for (int id : model.DisabledIds()) texts.push_back(wxString::Format("%d", id));
+    const CalcReport report = model.Report();
+    std::vector<wxString> texts;
+    for (const char* field : {"display", "expression", "history", "bits", "digits"})
+        texts.push_back(report.TextOf(field));
+    for (int id : report.IdsOf("disabled")) texts.push_back(wxString::Format("%d", id));
     return texts;
 }
 
@@ -451,19 +483,20 @@ class CancelledMidway : public testing::TestWithParam<MidwayCase> {};
 
 TEST_P(CancelledMidway, LeavesEveryTextAndValueAsItWas) {
     ApModel model;
-    Drive(model, "digits:9999 7 M+ 2 + 3 = C");
-    Drive(model, GetParam().tokens);
+    Steps(model, "digits:9999 7 M+ 2 + 3 = C");
+    Steps(model, GetParam().tokens);
     const std::vector<wxString> before = Shown(model);
     RunCancelledMidway(model, GetParam().event);
     EXPECT_TRUE(model.LastCancelled());
     EXPECT_EQ(Shown(model), before);
     // The time label tells how long the command ran until the cancel.
-    EXPECT_TRUE(model.TimeLabel().EndsWith(" msec")) << model.TimeLabel();
-    EXPECT_GE(std::atol(model.TimeLabel().utf8_str()), 100) << model.TimeLabel();
+    EXPECT_TRUE(model.Report().TextOf("time").EndsWith(" msec")) << model.Report().TextOf("time");
+    EXPECT_GE(std::atol(model.Report().TextOf("time").utf8_str()), 100)
+        << model.Report().TextOf("time");
     // The memory survived, and the calculator goes on.
-    Drive(model, "C 1 0 + 5 = MR");
-    EXPECT_EQ(model.Display(), "7");
-    EXPECT_EQ(model.History(), before[2] + "10 + 5 = \n15\n\n");
+    Steps(model, "C 1 0 + 5 = MR");
+    EXPECT_EQ(model.Report().TextOf("display"), "7");
+    EXPECT_EQ(model.Report().TextOf("history"), before[2] + "10 + 5 = \n15\n\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -495,8 +528,8 @@ class CancelledBeforehand : public testing::TestWithParam<BeforehandCase> {};
 
 TEST_P(CancelledBeforehand, StopsTheRoutineAndLeavesEveryTextAsItWas) {
     ApModel model;
-    Drive(model, "digits:9999 bits:99999");
-    Drive(model, GetParam().tokens);
+    Steps(model, "digits:9999 bits:99999");
+    Steps(model, GetParam().tokens);
     const std::vector<wxString> before = Shown(model);
     CancelToken cancel;
     cancel.Cancel();
@@ -519,10 +552,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ApModelEntryPoint, NotCancelledRunsToTheEnd) {
     ApModel model;
     CancelToken cancel;
-    Drive(model, "2 + 3");
+    Steps(model, "2 + 3");
     EXPECT_TRUE(model.Run(ApEvent::Key(13), cancel));
     EXPECT_FALSE(model.LastCancelled());
-    EXPECT_EQ(model.Display(), "5");
+    EXPECT_EQ(model.Report().TextOf("display"), "5");
 }
 
 TEST(ApModelEntryPoint, PrecisionFieldsTakeWholeNumbersOnly) {
@@ -531,20 +564,23 @@ TEST(ApModelEntryPoint, PrecisionFieldsTakeWholeNumbersOnly) {
         bool taken;
     } cases[] = {{"1e9", false},  {"-5", false}, {" 12", false}, {"12.5", false},
                  {"0x10", false}, {"", true},    {"0", true},    {"9999", true}};
+    // A refused text rings the bell once; a taken one rings nothing.
     for (const auto& c : cases) {
         ApModel model;
-        EXPECT_EQ(model.TypeBits(c.text), c.taken) << c.text;
-        EXPECT_EQ(model.Bits(), c.taken ? c.text : "350") << c.text;
-        EXPECT_EQ(model.TypeDigits(c.text), c.taken) << c.text;
-        EXPECT_EQ(model.Digits(), c.taken ? c.text : "100") << c.text;
+        EXPECT_TRUE(model.Run(CalcEvent::Option(OPTION_BITS, c.text)));
+        EXPECT_EQ(model.Bells(), c.taken ? 0 : 1) << c.text;
+        EXPECT_EQ(model.Report().TextOf("bits"), c.taken ? c.text : "350") << c.text;
+        EXPECT_TRUE(model.Run(CalcEvent::Option(OPTION_DIGITS, c.text)));
+        EXPECT_EQ(model.Report().TextOf("digits"), c.taken ? c.text : "100") << c.text;
         EXPECT_EQ(model.Bells(), c.taken ? 0 : 2) << c.text;
     }
     // What the fields cannot hold is cut to their length, as the fields cut pasted text.
     ApModel model;
-    EXPECT_TRUE(model.TypeBits("123456789"));
-    EXPECT_EQ(model.Bits(), "12345");
-    EXPECT_TRUE(model.TypeDigits("123456789"));
-    EXPECT_EQ(model.Digits(), "1234");
+    model.Run(CalcEvent::Option(OPTION_BITS, "123456789"));
+    EXPECT_EQ(model.Report().TextOf("bits"), "12345");
+    model.Run(CalcEvent::Option(OPTION_DIGITS, "123456789"));
+    EXPECT_EQ(model.Report().TextOf("digits"), "1234");
+    EXPECT_EQ(model.Bells(), 0);
 }
 
 }  // namespace

@@ -8,9 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "ap_driver.h"
+#include "ap_keys.h"
 #include "ap_model.h"
 #include "constant_table.h"
+#include "model_steps.h"
 
 namespace {
 
@@ -165,8 +166,8 @@ int SignificantDigits(const std::string& text) {
 
 std::string Shown(const std::string& tokens) {
     ApModel model;
-    Drive(model, tokens);
-    return model.Display().utf8_string();
+    Steps(model, tokens);
+    return model.Report().TextOf("display").utf8_string();
 }
 
 // The double calculators take the double nearest to the value; the precise window shows the
@@ -243,8 +244,8 @@ INSTANTIATE_TEST_SUITE_P(Menu, UnitConversions,
 // The computed values at a precision other than the default, to their last digit.
 TEST(MenuValues, ComputedAtTheWorkingPrecision) {
     ApModel model;
-    Drive(model, "digits:1000 bits:3400 #1521");
-    const std::string shown = model.Display().utf8_string();
+    Steps(model, "digits:1000 bits:3400 #1521");
+    const std::string shown = model.Report().TextOf("display").utf8_string();
     const Big exact = D("2") * Big::Pi().Power(5) * K.Power(4) / (D("15") * H.Power(3) * C * C);
     // 1024 bits of the oracle hold about 308 digits.
     EXPECT_LT(Big(shown.c_str()).RelativeErrorTo(exact), 1e-300) << shown;

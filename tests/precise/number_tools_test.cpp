@@ -6,8 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "ap_driver.h"
+#include "ap_keys.h"
 #include "ap_model.h"
+#include "model_steps.h"
 
 namespace {
 
@@ -39,10 +40,11 @@ class Tool : public testing::TestWithParam<ToolCase> {};
 TEST_P(Tool, AnswersAndRecords) {
     const ToolCase& c = GetParam();
     ApModel model;
-    Drive(model, c.tokens);
-    EXPECT_EQ(model.Display(), c.display);
-    EXPECT_EQ(model.Expression(), c.expression);
-    EXPECT_TRUE(model.History().EndsWith(wxString(c.expression) + " = \n" + c.display + "\n\n"));
+    Steps(model, c.tokens);
+    EXPECT_EQ(model.Report().TextOf("display"), c.display);
+    EXPECT_EQ(model.Report().TextOf("expression"), c.expression);
+    EXPECT_TRUE(model.Report().TextOf("history").EndsWith(wxString(c.expression) + " = \n" +
+                                                          c.display + "\n\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,21 +81,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tools, FactorListBlocksTheDisplay) {
     ApModel model;
-    Drive(model, "3 6 0 #1575 1 + #1504");
-    EXPECT_EQ(model.Display(), "2*2*2*3*3*5");
+    Steps(model, "3 6 0 #1575 1 + #1504");
+    EXPECT_EQ(model.Report().TextOf("display"), "2*2*2*3*3*5");
     EXPECT_EQ(model.Bells(), 3);
-    Drive(model, "C");
-    EXPECT_EQ(model.Display(), "0");
+    Steps(model, "C");
+    EXPECT_EQ(model.Report().TextOf("display"), "0");
 }
 
 TEST(Tools, FailedSearchEndsTheListWithTheCofactor) {
     ApModel model;
     model.Run(CalcEvent::Type(wxString::FromUTF8(Str(3 * HardComposite()))));
     model.Run(ApEvent::Press(MENU_FACTORS));
-    EXPECT_EQ(model.Display(), "3*" + Str(HardComposite()) + ", ERROR: FUNCTION FAILED");
+    EXPECT_EQ(model.Report().TextOf("display"),
+              "3*" + Str(HardComposite()) + ", ERROR: FUNCTION FAILED");
     model.Run(CalcEvent::Type(wxString::FromUTF8(Str(HardComposite()))));
     model.Run(ApEvent::Press(MENU_FACTOR));
-    EXPECT_EQ(model.Display(), "ERROR: FUNCTION FAILED");
+    EXPECT_EQ(model.Report().TextOf("display"), "ERROR: FUNCTION FAILED");
 }
 
 // At the default 100 digits, a whole number of a thousand digits is searched from exactly.
@@ -114,49 +117,52 @@ TEST(Tools, ReadEveryDigitOfAWholeNumber) {
         ApModel model;
         model.Run(CalcEvent::Type(wxString::FromUTF8(c.display)));
         model.Run(ApEvent::Press(c.tool));
-        EXPECT_EQ(model.Display().utf8_string(), c.answer)
+        EXPECT_EQ(model.Report().TextOf("display").utf8_string(), c.answer)
             << c.display.substr(0, 20) << " " << c.tool;
         // The expression names the number searched.
-        EXPECT_TRUE(model.Expression().Contains(wxString::FromUTF8(c.display))) << c.tool;
+        EXPECT_TRUE(model.Report().TextOf("expression").Contains(wxString::FromUTF8(c.display)))
+            << c.tool;
     }
 }
 
 TEST(Tools, RandomPrimeHasTheBitLengthOfItsArgument) {
     ApModel model;
-    Drive(model, "1 0 0 0 #1579");
-    const ZZ p = Z(model.Display().utf8_string().c_str());
+    Steps(model, "1 0 0 0 #1579");
+    const ZZ p = Z(model.Report().TextOf("display").utf8_string().c_str());
     EXPECT_GE(p, 256);
     EXPECT_LE(p, 511);
     EXPECT_TRUE(NTL::ProbPrime(p));
-    EXPECT_EQ(model.Expression(), "RandomPrime(1000)");
+    EXPECT_EQ(model.Report().TextOf("expression"), "RandomPrime(1000)");
 }
 
 TEST(Tools, RandomIsBelowOne) {
     ApModel model;
-    Drive(model, "#1570");
-    EXPECT_TRUE(model.Display().StartsWith("0.") || model.Display() == "0") << model.Display();
-    EXPECT_EQ(model.Expression(), "Random()");
+    Steps(model, "#1570");
+    EXPECT_TRUE(model.Report().TextOf("display").StartsWith("0.") ||
+                model.Report().TextOf("display") == "0")
+        << model.Report().TextOf("display");
+    EXPECT_EQ(model.Report().TextOf("expression"), "Random()");
 }
 
 TEST(Tools, UnreadableDisplayIsNotSearched) {
     ApModel model;
-    Drive(model, "type:1e90000000 #1572");
-    EXPECT_EQ(model.Display(), "ERROR: OVERFLOW");
-    EXPECT_EQ(model.History(), "");
+    Steps(model, "type:1e90000000 #1572");
+    EXPECT_EQ(model.Report().TextOf("display"), "ERROR: OVERFLOW");
+    EXPECT_EQ(model.Report().TextOf("history"), "");
 }
 
 TEST(Tools, CancelledSearchLeavesEverythingAsItWas) {
     ApModel model;
-    Drive(model, "7 + 2 =");
-    const wxString history = model.History();
+    Steps(model, "7 + 2 =");
+    const wxString history = model.Report().TextOf("history");
     model.Run(CalcEvent::Type(wxString::FromUTF8(Str(HardComposite()))));
     CancelToken cancel;
     cancel.Cancel();
     EXPECT_TRUE(model.Run(ApEvent::Press(MENU_FACTORS), cancel));
     EXPECT_TRUE(model.LastCancelled());
-    EXPECT_EQ(model.Display(), wxString::FromUTF8(Str(HardComposite())));
-    EXPECT_EQ(model.Expression(), "7 + 2");
-    EXPECT_EQ(model.History(), history);
+    EXPECT_EQ(model.Report().TextOf("display"), wxString::FromUTF8(Str(HardComposite())));
+    EXPECT_EQ(model.Report().TextOf("expression"), "7 + 2");
+    EXPECT_EQ(model.Report().TextOf("history"), history);
 }
 
 // ---------------------------------------------------------------- the routines themselves

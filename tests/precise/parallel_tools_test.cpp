@@ -13,10 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "ap_driver.h"
+#include "ap_keys.h"
 #include "ap_model.h"
-#include "common/work_pool.h"
+#include "model_steps.h"
 #include "number_tools.h"
+#include "work_pool.h"
 
 namespace {
 
@@ -212,14 +213,20 @@ TEST(ParallelPrimeTest, CancelledTokenWithoutAScopeStopsTheSearch) {
     EXPECT_EQ(several.Running(), 0u);
 }
 
+// The display, the expression line and the history.
+std::vector<wxString> Texts(const ApModel& model) {
+    const CalcReport report = model.Report();
+    return {report.TextOf("display"), report.TextOf("expression"), report.TextOf("history")};
+}
+
 // Through the model, as the window runs it: Next and Previous Prime after 10^3000 on four threads,
 // cancelled midway, leave every text as it was and no task running.
 TEST(ParallelPrimeTest, CancelledSearchInTheModelLeavesEveryText) {
     WorkPool several{4};
     for (const int id : {MENU_NEXT_PRIME, MENU_PREVIOUS_PRIME}) {
         ApModel model;
-        Drive(model, "digits:9999 type:1e3000");
-        const std::vector<wxString> before = {model.Display(), model.Expression(), model.History()};
+        Steps(model, "digits:9999 type:1e3000");
+        const std::vector<wxString> before = Texts(model);
         CancelToken cancel;
         std::thread search([&] {
             PoolScope use(several);
@@ -229,11 +236,10 @@ TEST(ParallelPrimeTest, CancelledSearchInTheModelLeavesEveryText) {
         cancel.Cancel();
         search.join();
         EXPECT_TRUE(model.LastCancelled()) << id;
-        EXPECT_EQ((std::vector<wxString>{model.Display(), model.Expression(), model.History()}),
-                  before)
-            << id;
+        EXPECT_EQ(Texts(model), before) << id;
         // Only the time label changed: it tells how long the search ran until the cancel.
-        EXPECT_GE(std::atol(model.TimeLabel().utf8_str()), 200) << model.TimeLabel();
+        EXPECT_GE(std::atol(model.Report().TextOf("time").utf8_str()), 200)
+            << model.Report().TextOf("time");
         EXPECT_EQ(several.Running(), 0u);
     }
 }

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
+#include "big_number.h"
 #include "mpfr_oracle.h"
-#include "precise/bignum/big_number.h"
 
 using NTL::RR;
 using NTL::ZZ;

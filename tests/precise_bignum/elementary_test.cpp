@@ -5,8 +5,8 @@
 #include <functional>
 #include <random>
 
-#include "precise/bignum/big_number.h"
-#include "precise/bignum/bignum_detail.h"
+#include "big_number.h"
+#include "bignum_detail.h"
 
 using NTL::RR;
 using NTL::ZZ;

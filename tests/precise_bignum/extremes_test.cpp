@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/refusal_record.h"
-#include "precise/bignum/big_number.h"
+#include "big_number.h"
+#include "refusal_record.h"
 
 using NTL::RR;
 using NTL::ZZ;

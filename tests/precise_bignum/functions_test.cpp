@@ -6,7 +6,7 @@
 #include <functional>
 #include <sstream>
 
-#include "precise/bignum/big_number.h"
+#include "big_number.h"
 
 using NTL::RR;
 using NTL::ZZ;

@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "common/work_pool.h"
-#include "precise/bignum/big_number.h"
-#include "precise/bignum/bignum_detail.h"
+#include "big_number.h"
+#include "bignum_detail.h"
+#include "work_pool.h"
 
 namespace {
 

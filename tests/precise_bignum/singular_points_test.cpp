@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "big_number.h"
 #include "mpfr_oracle.h"
-#include "precise/bignum/big_number.h"
 
 using NTL::RR;
 using NTL::ZZ;

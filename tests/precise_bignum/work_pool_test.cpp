@@ -1,6 +1,6 @@
 // The pool of threads: tasks end before Wait returns, exceptions come back to the waiting thread,
 // and a task runs under the caller's cancel token and NTL settings.
-#include "common/work_pool.h"
+#include "work_pool.h"
 
 #include <NTL/RR.h>
 #include <NTL/ZZ.h>
@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "precise/bignum/big_number.h"
-#include "precise/bignum/parallel.h"
+#include "big_number.h"
+#include "parallel.h"
 
 namespace {
 

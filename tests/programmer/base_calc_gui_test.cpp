@@ -184,7 +184,7 @@ TEST_F(BaseCalcTest, TextTypedIntoTheDisplayIsReadInTheBase) {
     TypeText("101");
     EXPECT_EQ(calc->display->GetValue(), "101");
     ClickOn(Key(1293));  // NOT
-    EXPECT_EQ(calc->Model().Label(DEC), "-6");
+    EXPECT_EQ(calc->Model().Report().TextsOf("labels").at(DEC), "-6");
     EXPECT_NE(wxWindow::FindFocus(), calc->display) << "the click hands the focus back";
     ClickOn(Key(1283));  // CE
     EXPECT_EQ(calc->display->GetValue(), "0");
@@ -197,7 +197,7 @@ TEST_F(BaseCalcTest, TextTypedIntoTheDisplayIsReadInTheBase) {
     TypeText("123456789012345678");
     EXPECT_EQ(calc->display->GetValue(), "12345678901234");
     ClickOn(Key(1322));  // +
-    EXPECT_EQ(calc->Model().Label(HEX), "B3A73CE2FF2");
+    EXPECT_EQ(calc->Model().Report().TextsOf("labels").at(HEX), "B3A73CE2FF2");
 }
 
 TEST(BaseCalcLaunch, OpensFromHomeAndClosesBackToIt) {

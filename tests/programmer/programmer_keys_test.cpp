@@ -36,6 +36,12 @@ TEST(ProgrammerKeys, SixteenDigitKeysEachEnteringItsCaption) {
     EXPECT_EQ(FindProgrammerKey(PROGRAMMER_MR_ID)->action, ProgrammerAction::MemoryRecall);
 }
 
+// A row without what it runs would be a key that silently does nothing.
+TEST(ProgrammerKeys, EveryKeyButTheBlankOneRunsSomething) {
+    for (const ProgrammerKey& key : PROGRAMMER_KEYS)
+        EXPECT_EQ(key.run == nullptr, key.action == ProgrammerAction::None) << key.key.id;
+}
+
 struct CodeCase {
     int code;
     int id;

@@ -2,48 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "programmer_keys.h"
-#include "replay.h"
+#include "model_steps.h"
 
 namespace {
 
 const char* const BASE_NAMES[] = {"HEX", "DEC", "OCT", "BIN"};
-
-// Drives the model as the window does, by tokens: a key's trimmed caption, "#ID" for a button,
-// "key:CODE" for a key press, "type:TEXT" for the display field's text and "base:NAME" for a
-// choice of the base selector (picking the selected base sends nothing).
-void Drive(ProgrammerModel& model, const std::string& tokens) {
-    std::istringstream in(tokens);
-    std::string token;
-    while (in >> token) {
-        if (token[0] == '#') {
-            ASSERT_TRUE(model.Press(std::stoi(token.substr(1)))) << token;
-        } else if (token.rfind("key:", 0) == 0) {
-            model.Key(std::stoi(token.substr(4)));
-        } else if (token.rfind("type:", 0) == 0) {
-            model.Type(wxString::FromUTF8(token.substr(5)));
-        } else if (token.rfind("base:", 0) == 0) {
-            int base = 0;
-            while (base < 4 && token.substr(5) != BASE_NAMES[base]) ++base;
-            ASSERT_LT(base, 4) << token;
-            if (model.Base() != base) model.OnBaseChange(static_cast<NumberBase>(base));
-        } else {
-            int id = 0;
-            for (const ProgrammerKey& key : PROGRAMMER_KEYS) {
-                if (TrimmedCaption(key.key.caption) != wxString::FromUTF8(token)) continue;
-                ASSERT_EQ(id, 0) << "caption of two keys: " << token;
-                id = key.key.id;
-            }
-            ASSERT_NE(id, 0) << "no key " << token;
-            model.Press(id);
-        }
-    }
-}
 
 struct SequenceCase {
     const char* keys;
@@ -60,13 +29,14 @@ class ProgrammerSequence : public testing::TestWithParam<SequenceCase> {};
 TEST_P(ProgrammerSequence, ShowsDisplayExpressionAndBells) {
     const SequenceCase& c = GetParam();
     ProgrammerModel model;
-    Drive(model, c.keys);
-    EXPECT_EQ(model.Display().utf8_string(), c.display);
-    EXPECT_EQ(model.Expression().utf8_string(), c.expression);
-    EXPECT_EQ(model.Bells(), c.bells);
+    const CalcReport report = Steps(model, c.keys);
+    EXPECT_EQ(report.TextOf("display").utf8_string(), c.display);
+    EXPECT_EQ(report.TextOf("expression").utf8_string(), c.expression);
+    EXPECT_EQ(report.NumberOf("bells"), c.bells);
+    const std::vector<wxString> labels = report.TextsOf("labels");
+    ASSERT_EQ(labels.size(), 4u);
     for (size_t i = 0; i < c.labels.size(); ++i)
-        EXPECT_EQ(model.Label(static_cast<NumberBase>(i)).utf8_string(), c.labels[i])
-            << BASE_NAMES[i];
+        EXPECT_EQ(labels[i].utf8_string(), c.labels[i]) << BASE_NAMES[i];
 }
 
 // Chaining, equals and entry.
@@ -263,8 +233,7 @@ class ProgrammerEnabledKeys : public testing::TestWithParam<EnabledCase> {};
 
 TEST_P(ProgrammerEnabledKeys, DigitKeysFollowTheBaseAndMemoryKeysTheMemory) {
     ProgrammerModel model;
-    Drive(model, GetParam().keys);
-    EXPECT_EQ(model.DisabledIds(), GetParam().disabled);
+    EXPECT_EQ(Steps(model, GetParam().keys).IdsOf("disabled"), GetParam().disabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -281,11 +250,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProgrammerModel, DisabledIdsDoNothing) {
     ProgrammerModel model;
-    Drive(model, "base:OCT 7 #1302 #1303 #1299 MR MC");
-    EXPECT_EQ(model.Display(), "7");
-    EXPECT_EQ(model.Bells(), 0);
-    EXPECT_FALSE(model.Press(1280));
-    EXPECT_FALSE(model.Press(1323));
+    const CalcReport report = Steps(model, "base:OCT 7 #1302 #1303 #1299 MR MC");
+    EXPECT_EQ(report.TextOf("display"), "7");
+    EXPECT_EQ(report.NumberOf("bells"), 0);
+    EXPECT_FALSE(model.Run(CalcEvent::Press(1280)));
+    EXPECT_FALSE(model.Run(CalcEvent::Press(1323)));
+}
+
+// What the model lists beside its keypad is what it answers to: a window, the replay tool or a
+// fuzz target that hands it a listed input is never refused.
+TEST(ProgrammerModel, TakesEveryInputItLists) {
+    const CalcInputs inputs = ProgrammerModel().Inputs();
+    EXPECT_TRUE(inputs.menuIds.empty());
+    EXPECT_FALSE(inputs.keyCodes.empty());
+    for (int code : inputs.keyCodes) {
+        ProgrammerModel model;
+        EXPECT_TRUE(model.Run(CalcEvent::Key(code))) << code;
+    }
+    ASSERT_EQ(inputs.options.size(), 1u);
+    ProgrammerModel model;
+    for (const char* base : BASE_NAMES)
+        EXPECT_TRUE(model.Run(CalcEvent::Option(inputs.options[0], base))) << base;
 }
 
 // A pasted number is shown as the base writes the value it holds, so the display always says what
@@ -305,16 +290,22 @@ class ProgrammerPaste : public testing::TestWithParam<PasteCase> {};
 TEST_P(ProgrammerPaste, DisplayAgreesWithTheLabels) {
     const PasteCase& c = GetParam();
     ProgrammerModel model;
+    // A pasted text may hold blanks, which the one-line form would split.
     const ReplayOutcome outcome =
         RunReplay(model, {std::string("base:") + c.base, std::string("paste:") + c.pasted});
     ASSERT_EQ(outcome.status, 0) << outcome.message;
-    EXPECT_EQ(model.Display(), c.display);
+    const CalcReport report = model.Report();
+    EXPECT_EQ(report.TextOf("display"), c.display);
     // The display holds the number its base's label shows (grouping and leading zeros aside).
+    const int base = std::find(std::begin(BASE_NAMES), std::end(BASE_NAMES), std::string(c.base)) -
+                     std::begin(BASE_NAMES);
+    ASSERT_LT(base, 4) << c.base;
+    const NumberBase shownBase = static_cast<NumberBase>(base);
     BaseValue shown, labelled;
-    ASSERT_TRUE(shown.FromText(model.Display(), model.Base()));
-    ASSERT_TRUE(labelled.FromText(model.Label(model.Base()), model.Base()));
+    ASSERT_TRUE(shown.FromText(report.TextOf("display"), shownBase));
+    ASSERT_TRUE(labelled.FromText(report.TextsOf("labels").at(base), shownBase));
     EXPECT_EQ(shown.TextFor(DEC), labelled.TextFor(DEC));
-    EXPECT_EQ(model.Bells(), c.bells);
+    EXPECT_EQ(report.NumberOf("bells"), c.bells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
