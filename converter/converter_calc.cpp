@@ -8,6 +8,7 @@
 
 #include "accessible.h"
 #include "display_io.h"
+#include "option_names.h"
 #include "text_fit.h"
 #include "theme_gui.h"
 #include "translations.h"
@@ -64,6 +65,20 @@ wxArrayString Strings(const std::vector<wxString>& texts) {
     return strings;
 }
 
+// The index of the category with this name; 0 when none has it.
+int CategoryIndex(const wxString& name) {
+    for (int c = 0; c < UNIT_CATEGORY_COUNT; ++c)
+        if (CategoryName(c) == name) return c;
+    return 0;
+}
+
+// The index of the unit with this name in `units`; 0 when none has it.
+int UnitIndex(const UnitList& units, const wxString& name) {
+    for (size_t i = 0; i < units.unitNames.size(); ++i)
+        if (units.unitNames[i] == name) return static_cast<int>(i);
+    return 0;
+}
+
 }  // namespace
 
 ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3, model_) {
@@ -73,6 +88,7 @@ ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3, model_
     for (int c = 0; c < UNIT_CATEGORY_COUNT; ++c)
         categoryList->Append(wxGetTranslation(CategoryName(c)));
     upperField = MakeField(this, CONVERTOR_UPPER_FIELD);
+    inputField_ = upperField;
     SetAccessibleName(upperField, _("Upper value"));
     SetAccessibleName(categoryList, _("Category"));
     upperUnitList = MakeList(this, CONVERTOR_UPPER_UNIT_LIST);
@@ -104,7 +120,7 @@ ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3, model_
     // rule as the clipboard; GTK would refuse it outright, the fields taking no typing.
     for (wxNumText* field : {upperField, lowerField})
         field->Bind(wxEVT_MIDDLE_DOWN, [this, field](wxMouseEvent&) {
-            RunEvent(CalcEvent::Option("click", field == upperField ? "upper" : "lower"));
+            ClickField(field);
             PasteText(PrimarySelection());
         });
 
@@ -117,32 +133,35 @@ ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3, model_
     ShowModel();
 }
 
-void ConvertorCalc::ShowOwnFields(const CalcReport&) {
-    if (shownCategory_ != model_.Category()) {
-        const wxArrayString names = Strings(model_.Units().unitNames);
+// The report names the category and units as the catalogue does; the lists hold them by index.
+void ConvertorCalc::ShowOwnFields(const CalcReport& report) {
+    const int category = CategoryIndex(report.TextOf("category"));
+    if (shownCategory_ != category) {
+        LoadUnits(shownUnits_, category);
+        const wxArrayString names = Strings(shownUnits_.unitNames);
         upperUnitList->Set(names);
         lowerUnitList->Set(names);
-        shownCategory_ = model_.Category();
+        shownCategory_ = category;
         WidenLists({categoryList, upperUnitList, lowerUnitList});
         SetMinClientSize(LeastClientSize());
         Layout();
     }
-    categoryList->SetSelection(model_.Category());
-    upperUnitList->SetSelection(model_.UpperUnit());
-    lowerUnitList->SetSelection(model_.LowerUnit());
-    ShowText(upperField, model_.UpperText());
-    ShowText(lowerField, model_.LowerText());
+    categoryList->SetSelection(category);
+    upperUnitList->SetSelection(UnitIndex(shownUnits_, report.TextOf("upperUnit")));
+    lowerUnitList->SetSelection(UnitIndex(shownUnits_, report.TextOf("lowerUnit")));
+    ShowText(upperField, report.TextOf("upper"));
+    ShowText(lowerField, report.TextOf("lower"));
 }
 
 void ConvertorCalc::OnList(wxCommandEvent& event) {
     const wxString choice = wxString::Format("%d", event.GetSelection());
     switch (event.GetId()) {
         case CONVERTOR_CATEGORY_LIST:
-            return RunEvent(CalcEvent::Option("category", choice));
+            return RunEvent(CalcEvent::Option(OPTION_CATEGORY, choice));
         case CONVERTOR_UPPER_UNIT_LIST:
-            return RunEvent(CalcEvent::Option("upper-unit", choice));
+            return RunEvent(CalcEvent::Option(OPTION_UPPER_UNIT, choice));
         case CONVERTOR_LOWER_UNIT_LIST:
-            return RunEvent(CalcEvent::Option("lower-unit", choice));
+            return RunEvent(CalcEvent::Option(OPTION_LOWER_UNIT, choice));
     }
 }
 
@@ -150,17 +169,22 @@ bool ConvertorCalc::TakesKey(int code) const { return ConvertorIdForKeyCode(code
 
 // A click chooses the input field and then goes on to the field, so a drag selects its text.
 void ConvertorCalc::OnUpperFieldClick(wxMouseEvent& event) {
-    RunEvent(CalcEvent::Option("click", "upper"));
+    ClickField(upperField);
     event.Skip();
 }
 
 void ConvertorCalc::OnLowerFieldClick(wxMouseEvent& event) {
-    RunEvent(CalcEvent::Option("click", "lower"));
+    ClickField(lowerField);
     event.Skip();
 }
 
-wxTextCtrl* ConvertorCalc::EntryField() const {
-    return model_.UpperIsInput() ? upperField : lowerField;
+// The model takes every click on a field; the window keeps which field it made the input.
+void ConvertorCalc::ClickField(wxNumText* field) {
+    inputField_ = field;
+    RunEvent(CalcEvent::Option(OPTION_CLICK,
+                               field == upperField ? OPTION_CLICK_UPPER : OPTION_CLICK_LOWER));
 }
+
+wxTextCtrl* ConvertorCalc::EntryField() const { return inputField_; }
 
 wxFrame* CreateConvertor(const wxString& title) { return new ConvertorCalc(title); }

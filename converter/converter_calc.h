@@ -21,6 +21,7 @@ class ConvertorCalc : public CalcFrame {
     void OnList(wxCommandEvent& event);
     void OnUpperFieldClick(wxMouseEvent& event);
     void OnLowerFieldClick(wxMouseEvent& event);
+    void ClickField(wxNumText* field);
     void ShowOwnFields(const CalcReport& report) override;
     // Keys the converter does not use pass on silently.
     bool TakesKey(int code) const override;
@@ -29,6 +30,8 @@ class ConvertorCalc : public CalcFrame {
 
     ConvertorModel model_;
     int shownCategory_ = -1;  // the category whose units the unit lists hold
+    UnitList shownUnits_;
+    wxNumText* inputField_ = nullptr;  // the field that typing and pasting edit
 };
 
 // What the home window's Convertor launcher creates (not shown yet).

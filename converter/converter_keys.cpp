@@ -2,32 +2,28 @@
 
 #include <wx/defs.h>
 
-const ConvertorKey CONVERTOR_KEYS[CONVERTOR_KEY_COUNT] = {
-    {{CONVERTOR_BLANK_KEY, "   ", 0, 0, KeyColour::ClearEntry, wxTRANSLATE("unused key")},
-     ConvertorAction::None,
-     0},
-    {{1186, " CE", 0, 1, KeyColour::Clear, wxTRANSLATE("clear entry")},
-     ConvertorAction::ResetUpper,
-     0},
-    {{1187, " \u2190 ", 0, 2, KeyColour::Backspace, wxTRANSLATE("backspace")},
-     ConvertorAction::EraseLast,
-     0},
-    {{1188, " 7 ", 1, 0, KeyColour::Digit, wxTRANSLATE("digit 7")}, ConvertorAction::Digit, '7'},
-    {{1189, " 8 ", 1, 1, KeyColour::Digit, wxTRANSLATE("digit 8")}, ConvertorAction::Digit, '8'},
-    {{1190, " 9 ", 1, 2, KeyColour::Digit, wxTRANSLATE("digit 9")}, ConvertorAction::Digit, '9'},
-    {{1191, " 4 ", 2, 0, KeyColour::Digit, wxTRANSLATE("digit 4")}, ConvertorAction::Digit, '4'},
-    {{1192, " 5 ", 2, 1, KeyColour::Digit, wxTRANSLATE("digit 5")}, ConvertorAction::Digit, '5'},
-    {{1193, " 6 ", 2, 2, KeyColour::Digit, wxTRANSLATE("digit 6")}, ConvertorAction::Digit, '6'},
-    {{1194, " 1 ", 3, 0, KeyColour::Digit, wxTRANSLATE("digit 1")}, ConvertorAction::Digit, '1'},
-    {{1195, " 2 ", 3, 1, KeyColour::Digit, wxTRANSLATE("digit 2")}, ConvertorAction::Digit, '2'},
-    {{1196, " 3 ", 3, 2, KeyColour::Digit, wxTRANSLATE("digit 3")}, ConvertorAction::Digit, '3'},
-    {{1197, " \u00b1 ", 4, 0, KeyColour::Sign, wxTRANSLATE("change sign")},
-     ConvertorAction::Negate,
-     0},
-    {{1198, " 0 ", 4, 1, KeyColour::Digit, wxTRANSLATE("digit 0")}, ConvertorAction::Digit, '0'},
-    {{1199, " . ", 4, 2, KeyColour::Point, wxTRANSLATE("decimal point")},
-     ConvertorAction::Point,
-     0},
+namespace {
+
+using A = KeyAction;
+
+}  // namespace
+
+const ActionKey CONVERTOR_KEYS[CONVERTOR_KEY_COUNT] = {
+    {{CONVERTOR_BLANK_KEY, "   ", 0, 0, KeyColour::ClearEntry, wxTRANSLATE("unused key")}, A::None},
+    {{1186, " CE", 0, 1, KeyColour::Clear, wxTRANSLATE("clear entry")}, A::ClearEntry},
+    {{1187, " \u2190 ", 0, 2, KeyColour::Backspace, wxTRANSLATE("backspace")}, A::Backspace},
+    {{1188, " 7 ", 1, 0, KeyColour::Digit, wxTRANSLATE("digit 7")}, A::Digit7},
+    {{1189, " 8 ", 1, 1, KeyColour::Digit, wxTRANSLATE("digit 8")}, A::Digit8},
+    {{1190, " 9 ", 1, 2, KeyColour::Digit, wxTRANSLATE("digit 9")}, A::Digit9},
+    {{1191, " 4 ", 2, 0, KeyColour::Digit, wxTRANSLATE("digit 4")}, A::Digit4},
+    {{1192, " 5 ", 2, 1, KeyColour::Digit, wxTRANSLATE("digit 5")}, A::Digit5},
+    {{1193, " 6 ", 2, 2, KeyColour::Digit, wxTRANSLATE("digit 6")}, A::Digit6},
+    {{1194, " 1 ", 3, 0, KeyColour::Digit, wxTRANSLATE("digit 1")}, A::Digit1},
+    {{1195, " 2 ", 3, 1, KeyColour::Digit, wxTRANSLATE("digit 2")}, A::Digit2},
+    {{1196, " 3 ", 3, 2, KeyColour::Digit, wxTRANSLATE("digit 3")}, A::Digit3},
+    {{1197, " \u00b1 ", 4, 0, KeyColour::Sign, wxTRANSLATE("change sign")}, A::Sign},
+    {{1198, " 0 ", 4, 1, KeyColour::Digit, wxTRANSLATE("digit 0")}, A::Digit0},
+    {{1199, " . ", 4, 2, KeyColour::Point, wxTRANSLATE("decimal point")}, A::Point},
 };
 
 const ConvertorKeyCode CONVERTOR_KEY_CODES[CONVERTOR_KEY_CODE_COUNT] = {
@@ -37,8 +33,8 @@ const ConvertorKeyCode CONVERTOR_KEY_CODES[CONVERTOR_KEY_CODE_COUNT] = {
     {WXK_NUMPAD9, 1190}, {WXK_DECIMAL, 1199}, {WXK_NUMPAD_DECIMAL, 1199},
 };
 
-const ConvertorKey* FindConvertorKey(int id) {
-    for (const ConvertorKey& key : CONVERTOR_KEYS)
+const ActionKey* FindConvertorKey(int id) {
+    for (const ActionKey& key : CONVERTOR_KEYS)
         if (key.key.id == id) return &key;
     return nullptr;
 }

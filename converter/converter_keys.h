@@ -2,7 +2,7 @@
 // which the model runs every click, and the keyboard codes that stand for those buttons.
 #pragma once
 
-#include "keypad.h"
+#include "key_action.h"
 
 // Window ids of the converter's lists and fields.
 constexpr int CONVERTOR_CATEGORY_LIST = 1180;
@@ -13,17 +13,10 @@ constexpr int CONVERTOR_LOWER_FIELD = 1184;
 // The blank key in the corner: present for the grid's shape, never enabled.
 constexpr int CONVERTOR_BLANK_KEY = 1185;
 
-enum class ConvertorAction { None, ResetUpper, EraseLast, Digit, Point, Negate };
-
-struct ConvertorKey {
-    KeySpec key;
-    ConvertorAction action;
-    char digit;  // for ConvertorAction::Digit
-};
-
-// The keypad in grid order (5 rows of 3); the window builds its buttons from it.
+// The keypad in grid order (5 rows of 3); the window builds its buttons from it. The blank key
+// has no action; CE clears the upper field, whichever field is the input.
 constexpr int CONVERTOR_KEY_COUNT = 15;
-extern const ConvertorKey CONVERTOR_KEYS[CONVERTOR_KEY_COUNT];
+extern const ActionKey CONVERTOR_KEYS[CONVERTOR_KEY_COUNT];
 
 // Keyboard keys (wxWidgets key codes) and the keypad key each one stands for.
 struct ConvertorKeyCode {
@@ -34,6 +27,6 @@ constexpr int CONVERTOR_KEY_CODE_COUNT = 15;
 extern const ConvertorKeyCode CONVERTOR_KEY_CODES[CONVERTOR_KEY_CODE_COUNT];
 
 // The row of the button with this id, or null.
-const ConvertorKey* FindConvertorKey(int id);
+const ActionKey* FindConvertorKey(int id);
 // The button a key code stands for, or 0 when the key does nothing.
 int ConvertorIdForKeyCode(int code);

@@ -1,42 +1,70 @@
 #include "converter_model.h"
 
 #include "format.h"
+#include "option_names.h"
 
 namespace {
 
 // A digit typed into text longer than this rings the bell instead; the lower field allows more.
-constexpr size_t UPPER_DIGIT_LIMIT = 14;
+constexpr size_t UPPER_DIGIT_LIMIT = DOUBLE_DIGIT_LIMIT;
 constexpr size_t LOWER_DIGIT_LIMIT = 18;
-// A point is appended only to text of at most this length.
-constexpr size_t POINT_LIMIT = 18;
 
 }  // namespace
 
-ConvertorModel::ConvertorModel() { LoadUnits(units_, category_); }
+// Error texts do not block a field, an infinite value has no digits to extend or shorten, and a
+// field beyond its limit refuses every digit.
+EntryRules ConvertorModel::Field::Rules(size_t digitLimit) {
+    EntryRules rules = {digitLimit, ShowsInfinity, ShowsInfinity, ShowsInfinity, false, false};
+    rules.textsBlock = false;
+    rules.limitBeforeAfresh = true;
+    return rules;
+}
+
+ConvertorModel::Field::Field(ConvertorModel& model, size_t digitLimit)
+    : DecimalEntry(Rules(digitLimit)), model_(model) {}
+
+void ConvertorModel::Field::Beep() { model_.Bell(); }
+
+void ConvertorModel::Field::ShowNegated() {
+    entry_.display = FormatDouble(-1 * DisplayToDouble(entry_.display));
+}
+
+ConvertorModel::ConvertorModel()
+    : upper_(*this, UPPER_DIGIT_LIMIT), lower_(*this, LOWER_DIGIT_LIMIT) {
+    LoadUnits(units_, category_);
+}
 
 bool ConvertorModel::Press(int id) {
-    const ConvertorKey* key = FindConvertorKey(id);
+    const ActionKey* key = FindConvertorKey(id);
     if (!key) return false;
-    switch (key->action) {
-        case ConvertorAction::None:
-            break;
-        case ConvertorAction::ResetUpper:
-            ResetUpper();
-            break;
-        case ConvertorAction::EraseLast:
-            EraseLast();
-            break;
-        case ConvertorAction::Digit:
-            TypeDigit(key->digit);
-            break;
-        case ConvertorAction::Point:
-            TypePoint();
-            break;
-        case ConvertorAction::Negate:
-            NegateInput();
-            break;
-    }
+    RunKey(key->action);
     return true;
+}
+
+void ConvertorModel::RunKey(KeyAction action) {
+    Field& input = Input();
+    if (const char digit = DigitOf(action)) {
+        input.EnterDigit(digit);
+        // Converted even after a refused digit, so the other field always matches what is shown.
+        return ConvertFromInput();
+    }
+    switch (action) {
+        case KeyAction::ClearEntry:
+            upper_.Clear(true);
+            return ConvertUpperToLower();
+        case KeyAction::Backspace:
+            // Nothing to shorten: nothing is converted either.
+            if (input.Text() == "0") return;
+            input.Backspace();
+            return ConvertFromInput();
+        case KeyAction::Point:
+            return input.EnterPoint();
+        case KeyAction::Sign:
+            input.ChangeSign();
+            return ConvertFromInput();
+        default:
+            return;  // the blank key
+    }
 }
 
 bool ConvertorModel::Key(int code) {
@@ -45,26 +73,33 @@ bool ConvertorModel::Key(int code) {
 }
 
 bool ConvertorModel::Option(const wxString& name, const wxString& value) {
-    if (name == "click") {
-        if (value != "upper" && value != "lower") return false;
-        ClickField(value == "upper" ? ConvertorField::Upper : ConvertorField::Lower);
+    if (name == OPTION_CLICK) {
+        if (value != OPTION_CLICK_UPPER && value != OPTION_CLICK_LOWER) return false;
+        ClickField(value == OPTION_CLICK_UPPER ? ConvertorField::Upper : ConvertorField::Lower);
         return true;
     }
     long index = 0;
     if (value.empty() || !value.ToLong(&index) || index < 0 || index > 1000) return false;
     const int i = static_cast<int>(index);
-    if (name == "category") return SelectCategory(i);
-    if (name == "upper-unit") return SelectUpperUnit(i);
-    if (name == "lower-unit") return SelectLowerUnit(i);
+    if (name == OPTION_CATEGORY) return SelectCategory(i);
+    if (name == OPTION_UPPER_UNIT) return SelectUpperUnit(i);
+    if (name == OPTION_LOWER_UNIT) return SelectLowerUnit(i);
     return false;
 }
 
 std::vector<KeySpec> ConvertorModel::Keys() const { return KeySpecsOf(CONVERTOR_KEYS); }
 
+CalcInputs ConvertorModel::Inputs() const {
+    CalcInputs inputs;
+    for (const ConvertorKeyCode& code : CONVERTOR_KEY_CODES) inputs.keyCodes.push_back(code.code);
+    inputs.options = {OPTION_CATEGORY, OPTION_UPPER_UNIT, OPTION_LOWER_UNIT, OPTION_CLICK};
+    return inputs;
+}
+
 CalcReport ConvertorModel::Report() const {
     CalcReport report;
-    report.Text("upper", upperText_)
-        .Text("lower", lowerText_)
+    report.Text("upper", upper_.Text())
+        .Text("lower", lower_.Text())
         .Text("category", units_.categoryName);
     report.Text("upperUnit", units_.unitNames[upperUnit_])
         .Text("lowerUnit", units_.unitNames[lowerUnit_]);
@@ -76,7 +111,7 @@ bool ConvertorModel::ReadsAsNumber(const wxString& text) const {
 }
 
 void ConvertorModel::TakePaste(const wxString& entry) {
-    InputText() = entry;
+    Input().Text() = entry;
     ConvertFromInput();
 }
 
@@ -97,8 +132,8 @@ bool ConvertorModel::SelectCategory(int category) {
 bool ConvertorModel::SelectUpperUnit(int unit) {
     if (unit < 0 || unit >= UnitCount(category_)) return false;
     upperUnit_ = unit;
-    upperText_ = FormatDouble(
-        ConvertUnitValue(category_, DisplayToDouble(lowerText_), lowerUnit_, upperUnit_));
+    upper_.Text() = FormatDouble(
+        ConvertUnitValue(category_, DisplayToDouble(lower_.Text()), lowerUnit_, upperUnit_));
     return true;
 }
 
@@ -109,60 +144,16 @@ bool ConvertorModel::SelectLowerUnit(int unit) {
     return true;
 }
 
-void ConvertorModel::TypeDigit(char digit) {
-    wxString& text = InputText();
-    const size_t limit = upperIsInput_ ? UPPER_DIGIT_LIMIT : LOWER_DIGIT_LIMIT;
-    if (text.length() > limit) {
-        Bell();
-    } else {
-        // An infinite value has no digits to extend: the digit starts the number afresh.
-        if (text == "0" || text.Contains("inf")) text.clear();
-        text += digit;
-    }
-    // Converted even after a refused digit, so the other field always matches what is shown.
-    ConvertFromInput();
-}
-
-void ConvertorModel::TypePoint() {
-    wxString& text = InputText();
-    if (text.Contains("inf"))
-        text = "0.";
-    else if (text.length() <= POINT_LIMIT && !text.Contains("."))
-        text += '.';
-}
-
-void ConvertorModel::EraseLast() {
-    wxString& text = InputText();
-    if (text == "0") return;
-    // An infinite value is no string of digits to shorten.
-    if (text.Contains("inf")) text.clear();
-    if (!text.empty()) text.RemoveLast();
-    if (text.empty() || text == "-") text = "0";
-    ConvertFromInput();
-}
-
-void ConvertorModel::NegateInput() {
-    wxString& text = InputText();
-    // Rewritten in the result format, so "12." becomes "-12".
-    text = FormatDouble(-1 * DisplayToDouble(text));
-    ConvertFromInput();
-}
-
-void ConvertorModel::ResetUpper() {
-    upperText_ = "0";
-    ConvertUpperToLower();
-}
-
 void ConvertorModel::ConvertFromInput() {
     if (upperIsInput_) {
         ConvertUpperToLower();
     } else {
-        upperText_ = FormatDouble(
-            ConvertUnitValue(category_, DisplayToDouble(lowerText_), lowerUnit_, upperUnit_));
+        upper_.Text() = FormatDouble(
+            ConvertUnitValue(category_, DisplayToDouble(lower_.Text()), lowerUnit_, upperUnit_));
     }
 }
 
 void ConvertorModel::ConvertUpperToLower() {
-    lowerText_ = FormatDouble(
-        ConvertUnitValue(category_, DisplayToDouble(upperText_), upperUnit_, lowerUnit_));
+    lower_.Text() = FormatDouble(
+        ConvertUnitValue(category_, DisplayToDouble(upper_.Text()), upperUnit_, lowerUnit_));
 }

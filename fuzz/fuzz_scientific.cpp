@@ -1,11 +1,8 @@
 // Fuzz target: the scientific calculator's model, every button, key and menu command of its
 // tables (constants and units included) and any typed or pasted text.
-#include "calc_menus.h"
 #include "error_texts.h"
-#include "function_keypad.h"
 #include "fuzz_driver.h"
 #include "scientific_model.h"
-#include "scientific_tables.h"
 
 namespace {
 
@@ -19,9 +16,11 @@ const FuzzCalculator& Calculator() {
         FuzzCalculator c;
         c.name = "scientific";
         c.make = MakeModel<ScientificModel>;
-        for (const ActionKey& key : ScientificKeys()) c.keyIds.push_back(key.key.id);
-        c.menuIds = CalcMenuIds(MenuOwner::Scientific);
-        c.keyCodes = FunctionKeyCodes();
+        const ScientificModel model;
+        for (const KeySpec& key : model.Keys()) c.keyIds.push_back(key.id);
+        const CalcInputs inputs = model.Inputs();
+        c.menuIds = inputs.menuIds;
+        c.keyCodes = inputs.keyCodes;
         c.numberFields = {"display"};
         c.shownTextValid = ShownTextValid;
         return c;

@@ -2,7 +2,6 @@
 // or pasted text.
 #include "error_texts.h"
 #include "fuzz_driver.h"
-#include "standard_keys.h"
 #include "standard_model.h"
 
 namespace {
@@ -17,8 +16,9 @@ const FuzzCalculator& Calculator() {
         FuzzCalculator c;
         c.name = "standard";
         c.make = MakeModel<StandardModel>;
-        for (const ActionKey& key : STANDARD_KEYS) c.keyIds.push_back(key.key.id);
-        for (const StandardKeyCode& code : STANDARD_KEY_CODES) c.keyCodes.push_back(code.code);
+        const StandardModel model;
+        for (const KeySpec& key : model.Keys()) c.keyIds.push_back(key.id);
+        c.keyCodes = model.Inputs().keyCodes;
         c.numberFields = {"display"};
         c.shownTextValid = ShownTextValid;
         return c;

@@ -13,9 +13,6 @@
 
 namespace {
 
-// Typing into the display stops at this length; the keys write longer texts ("ERROR: ...", 64-bit
-// patterns), which the control's own maximum length would cut on GTK.
-const long TYPING_LIMIT = 14;
 // The window's margin around its parts, and the room between the selector and its labels.
 const int MARGIN = 5;
 const int LABEL_INDENT = 10;

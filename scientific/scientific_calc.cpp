@@ -1,24 +1,13 @@
 #include "scientific_calc.h"
 
-#include "display_io.h"
+#include "scientific_model.h"
 
 namespace {
 
-// The display control refuses typing beyond this, before the engine's own limits apply.
-const long TYPING_LIMIT = 14;
+std::unique_ptr<CalcModel> MakeScientificModel() { return std::make_unique<ScientificModel>(); }
 
 }  // namespace
 
-ScientificCalc::ScientificCalc(const wxString& title) : CalcFrame(title, 2, model_) {
-    AddCalcMenuBar(MenuOwner::Scientific);
-
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    AddCalcLines(column, {TYPING_LIMIT, false});
-    AddKeypad(column, 15);
-    SetSizer(column);
-
-    Centre(wxBOTH);
-    ShowModel();
-}
+const DecimalWindow SCIENTIFIC_WINDOW = {2, true, 15, MakeScientificModel};
 
 wxFrame* CreateScientific(const wxString& title) { return new ScientificCalc(title); }

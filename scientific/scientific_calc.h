@@ -2,17 +2,14 @@
 // keys in 14 rows of 4.
 #pragma once
 
-#include "calc_frame.h"
-#include "scientific_model.h"
+#include "decimal_calc.h"
 
-class ScientificCalc : public CalcFrame {
+extern const DecimalWindow SCIENTIFIC_WINDOW;
+
+// The decimal window of the scientific kind, by its title.
+class ScientificCalc : public DecimalCalc {
   public:
-    explicit ScientificCalc(const wxString& title);
-
-    const ScientificModel& Model() const { return model_; }
-
-  private:
-    ScientificModel model_;
+    explicit ScientificCalc(const wxString& title) : DecimalCalc(SCIENTIFIC_WINDOW, title) {}
 };
 
 // What the home window's Scientific launcher creates (not shown yet).

@@ -7,13 +7,10 @@
 #include "scientific_operations.h"
 
 ScientificModel::ScientificModel()
-    : DoubleEntry(SCIENTIFIC_OPERATORS, SCIENTIFIC_FUNCTIONS, false) {}
+    : DoubleModel(ScientificKeys().data(), ScientificKeys().size(), SCIENTIFIC_OPERATORS,
+                  SCIENTIFIC_FUNCTIONS, false) {}
 
-bool ScientificModel::Press(int id) {
-    if (const ActionKey* key = FindScientificKey(id)) {
-        if (KeyEnabled(key->action)) RunKey(key->action);
-        return true;
-    }
+bool ScientificModel::PressOther(int id) {
     if (!MenuCommand(id)) return false;
     entry_.newEntry = false;
     return true;
@@ -51,25 +48,16 @@ CalcRequest ScientificModel::TakeRequest() {
     return request;
 }
 
-std::vector<KeySpec> ScientificModel::Keys() const { return KeySpecsOf(ScientificKeys()); }
-
-CalcReport ScientificModel::Report() const {
-    CalcReport report;
-    report.Text("display", Display()).Text("expression", Expression()).Number("bells", Bells());
-    return report.Text("history", historyText_).Ids("disabled", DisabledIds());
+CalcInputs ScientificModel::Inputs() const {
+    CalcInputs inputs;
+    inputs.menuIds = CalcMenuIds(MenuOwner::Scientific);
+    inputs.keyCodes = FunctionKeyCodes();
+    return inputs;
 }
 
-// A number as the display writes one: sign, point, exponent, within the longest result.
-bool ScientificModel::ReadsAsNumber(const wxString& text) const {
-    return IsDecimalNumber(text, kLongestDecimalText);
+void ScientificModel::ReportOwnFields(CalcReport& report) const {
+    report.Text("history", historyText_);
 }
-
-void ScientificModel::TakePaste(const wxString& entry) {
-    entry_.display = entry;
-    entry_.newEntry = false;
-}
-
-std::vector<int> ScientificModel::DisabledIds() const { return DisabledKeyIds(ScientificKeys()); }
 
 // A finished binary operation records its result as the display will show it.
 void ScientificModel::Record(bool binary) {

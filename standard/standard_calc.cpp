@@ -1,26 +1,13 @@
 #include "standard_calc.h"
 
-#include <wx/menu.h>
-
-#include "display_io.h"
+#include "standard_model.h"
 
 namespace {
 
-// The display control refuses typing beyond this, before the engine's own limits apply.
-const long TYPING_LIMIT = 14;
+std::unique_ptr<CalcModel> MakeStandardModel() { return std::make_unique<StandardModel>(); }
 
 }  // namespace
 
-StandardCalc::StandardCalc(const wxString& title) : CalcFrame(title, 1, model_) {
-    SetMenuBar(new wxMenuBar);
-
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    AddCalcLines(column, {TYPING_LIMIT, false});
-    AddKeypad(column, 18);
-    SetSizer(column);
-
-    Centre(wxBOTH);
-    ShowModel();
-}
+const DecimalWindow STANDARD_WINDOW = {1, false, 18, MakeStandardModel};
 
 wxFrame* CreateStandard(const wxString& title) { return new StandardCalc(title); }

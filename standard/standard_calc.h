@@ -1,15 +1,14 @@
-// The standard calculator's window: an expression line, the display and 28 keys.
+// The standard calculator's window: an expression line, the display and 28 keys, no menus.
 #pragma once
 
-#include "calc_frame.h"
-#include "standard_model.h"
+#include "decimal_calc.h"
 
-class StandardCalc : public CalcFrame {
+extern const DecimalWindow STANDARD_WINDOW;
+
+// The decimal window of the standard kind, by its title.
+class StandardCalc : public DecimalCalc {
   public:
-    explicit StandardCalc(const wxString& title);
-
-  private:
-    StandardModel model_;
+    explicit StandardCalc(const wxString& title) : DecimalCalc(STANDARD_WINDOW, title) {}
 };
 
 // What the home window's Standard launcher creates (not shown yet).

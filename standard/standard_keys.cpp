@@ -68,12 +68,6 @@ const StandardKeyCode STANDARD_KEY_CODES[STANDARD_KEY_CODE_COUNT] = {
     {WXK_NUMPAD_ENTER, 1056},
 };
 
-const ActionKey* FindStandardKey(int id) {
-    for (const ActionKey& key : STANDARD_KEYS)
-        if (key.key.id == id) return &key;
-    return nullptr;
-}
-
 int StandardIdForKeyCode(int code) {
     for (const StandardKeyCode& entry : STANDARD_KEY_CODES)
         if (entry.code == code) return entry.id;

@@ -23,7 +23,5 @@ struct StandardKeyCode {
 constexpr size_t STANDARD_KEY_CODE_COUNT = 24;
 extern const StandardKeyCode STANDARD_KEY_CODES[STANDARD_KEY_CODE_COUNT];
 
-// The row of the button with this id, or null.
-const ActionKey* FindStandardKey(int id);
 // The button a key code stands for, or 0 when the key does nothing.
 int StandardIdForKeyCode(int code);

@@ -1,6 +1,7 @@
 #include "standard_model.h"
 
 #include "double_operations.h"
+#include "standard_keys.h"
 
 namespace {
 
@@ -21,13 +22,8 @@ const DoubleFunction STANDARD_FUNCTIONS[] = {
 }  // namespace
 
 // Backspace takes a character off a factor list; only an error text makes it clear everything.
-StandardModel::StandardModel() : DoubleEntry(STANDARD_OPERATORS, STANDARD_FUNCTIONS, true) {}
-
-bool StandardModel::Press(int id) {
-    const ActionKey* key = FindStandardKey(id);
-    if (!key) return false;
-    if (KeyEnabled(key->action)) RunKey(key->action);
-    return true;
+StandardModel::StandardModel()
+    : DoubleModel(STANDARD_KEYS, STANDARD_KEY_COUNT, STANDARD_OPERATORS, STANDARD_FUNCTIONS, true) {
 }
 
 bool StandardModel::Key(int code) {
@@ -35,22 +31,8 @@ bool StandardModel::Key(int code) {
     return id != 0 && Press(id);
 }
 
-std::vector<KeySpec> StandardModel::Keys() const { return KeySpecsOf(STANDARD_KEYS); }
-
-CalcReport StandardModel::Report() const {
-    CalcReport report;
-    report.Text("display", Display()).Text("expression", Expression()).Number("bells", Bells());
-    return report.Ids("disabled", DisabledIds());
+CalcInputs StandardModel::Inputs() const {
+    CalcInputs inputs;
+    for (const StandardKeyCode& code : STANDARD_KEY_CODES) inputs.keyCodes.push_back(code.code);
+    return inputs;
 }
-
-// A number as the display writes one: sign, point, exponent, within the longest result.
-bool StandardModel::ReadsAsNumber(const wxString& text) const {
-    return IsDecimalNumber(text, kLongestDecimalText);
-}
-
-void StandardModel::TakePaste(const wxString& entry) {
-    entry_.display = entry;
-    entry_.newEntry = false;
-}
-
-std::vector<int> StandardModel::DisabledIds() const { return DisabledKeyIds(STANDARD_KEYS); }

@@ -42,7 +42,7 @@ bool DecimalEntry::DigitStartsAfresh() const {
            (entry_.newEntry || entry_.display == "0" || rules_.digitStartsAfresh(entry_.display));
 }
 
-bool DecimalEntry::IsBlocked() const { return ::IsBlocked(entry_.display); }
+bool DecimalEntry::IsBlocked() const { return rules_.textsBlock && ::IsBlocked(entry_.display); }
 
 bool DecimalEntry::KeyEnabled(KeyAction key) const {
     const bool memoryKey = key == KeyAction::MemoryClear || key == KeyAction::MemoryRecall;
@@ -52,12 +52,14 @@ bool DecimalEntry::KeyEnabled(KeyAction key) const {
 void DecimalEntry::EnterDigit(char d) {
     wxString& display = entry_.display;
     if (IsBlocked()) return Beep();
+    const bool tooLong = display.length() > rules_.digitLimit;
+    if (tooLong && rules_.limitBeforeAfresh) return Beep();
     if (entry_.newEntry || rules_.digitStartsAfresh(display)) {
         entry_.newEntry = false;
         display = wxString(d);
         return;
     }
-    if (display.length() > rules_.digitLimit) return Beep();
+    if (tooLong) return Beep();
     if (display == "0") display.clear();
     display += d;
 }

@@ -13,6 +13,12 @@
 
 // A point is appended only while the display holds fewer characters than this.
 inline constexpr size_t POINT_LIMIT = 19;
+// A digit is refused once a double-precision display (or the converter's upper field) holds more
+// characters than this.
+inline constexpr size_t DOUBLE_DIGIT_LIMIT = 14;
+
+// An overflowed value, which reads back as infinite, has no digits to extend or shorten.
+inline bool ShowsInfinity(const wxString& display) { return display.Contains("inf"); }
 
 // Where the calculators' entry rules differ.
 struct EntryRules {
@@ -28,6 +34,12 @@ struct EntryRules {
     bool trimsExponent;
     // Backspace shortens a factor list instead of clearing it; only an error text clears.
     bool factorListShortens;
+    // An error text or a factor list refuses the keys that read the display. The converter's
+    // fields show no such texts of their own: what is typed there is only ever read as a number.
+    bool textsBlock = true;
+    // A display beyond digitLimit refuses a digit even where the digit would start afresh (the
+    // converter's fields); otherwise the limit holds only for a digit that extends the display.
+    bool limitBeforeAfresh = false;
 };
 
 // What every decimal calculator keeps besides its numbers.

@@ -5,15 +5,9 @@
 #include "error_texts.h"
 #include "format.h"
 
-namespace {
-
-// An overflowed result, which reads back as infinite, has no digits to extend or shorten.
-bool ShowsInfinity(const wxString& display) { return display.Contains("inf"); }
-
-}  // namespace
-
 EntryRules DoubleEntry::DoubleRules(bool factorListShortens) {
-    return {14, ShowsInfinity, ShowsInfinity, ShowsInfinity, false, factorListShortens};
+    return {DOUBLE_DIGIT_LIMIT, ShowsInfinity, ShowsInfinity,
+            ShowsInfinity,      false,         factorListShortens};
 }
 
 wxString DoubleResultText(double v) {

@@ -20,6 +20,9 @@ long NumberPosition(const wxTextCtrl* control, long position);
 // Refuses characters typed into `control` beyond `limit`. Unlike the control's own maximum length,
 // which GTK also applies to text the program writes, it leaves error texts and long results whole.
 void LimitTyping(wxTextCtrl* control, long limit);
+// How far the one-line displays (standard, scientific, programmer) take typing; the keys write
+// longer texts ("ERROR: ...", long results), which the control's own maximum length would cut.
+inline constexpr long TYPING_LIMIT = 14;
 
 // Makes the frame itself the focus window, so its char hook sees the next key.
 void FocusFrame(wxFrame* frame);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model_steps.h"
 #include "replay.h"
 #include "unit_catalogue.h"
 
@@ -141,6 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "0.0080000000",
                  0},
         FlowCase{"point_after_infinity_starts_afresh", {"type:1e400", "±", "."}, "0.", "-inf", 0},
+        // Beyond its limit a field refuses a digit even where one would start afresh.
+        FlowCase{"long_text_with_infinity_refuses_a_digit",
+                 {"type:123456789012345inf", "5"},
+                 "123456789012345inf",
+                 "1.2345678901e+11",
+                 1},
+        // A field shows no error texts of its own: typed ones read as zero and take the keys.
+        FlowCase{"error_text_takes_digits", {"type:ERROR", "5"}, "ERROR5", "0", 0},
+        FlowCase{"error_text_takes_the_sign", {"type:ERROR", "±"}, "0", "0", 0},
         FlowCase{"backspace_on_infinity_gives_zero", {"type:1e400", "±", "←"}, "0", "0", 0}));
 
 // Known conversions typed into the upper field, worked out by hand from the units' definitions
@@ -222,27 +232,43 @@ INSTANTIATE_TEST_SUITE_P(Converter, KnownConversions, testing::Values(
 TEST(ConvertorModel, EveryCategoryOffersEachOfItsUnits) {
     for (int c = 0; c < UNIT_CATEGORY_COUNT; ++c) {
         ConvertorModel model;
-        model.SelectCategory(c);
+        const std::string category = "category:" + std::to_string(c);
         const int last = UnitCount(c) - 1;
-        EXPECT_TRUE(model.SelectLowerUnit(last)) << c;
-        EXPECT_FALSE(model.SelectLowerUnit(last + 1)) << c;
-        EXPECT_EQ(model.Units().unitNames.size(), static_cast<size_t>(UnitCount(c)));
+        UnitList units;
+        LoadUnits(units, c);
+        ASSERT_EQ(units.unitNames.size(), static_cast<size_t>(UnitCount(c)));
+        const CalcReport report = Steps(model, category + " lower-unit:" + std::to_string(last));
+        EXPECT_EQ(report.TextOf("lowerUnit"), units.unitNames.back()) << c;
+        const std::string beyond = "lower-unit:" + std::to_string(last + 1);
+        EXPECT_EQ(RunReplay(model, beyond.c_str()).status, 2) << c;
+    }
+}
+
+// The window finds a unit in its lists by the name the model reports.
+TEST(ConvertorModel, UnitNamesAreDistinctWithinACategory) {
+    for (int c = 0; c < UNIT_CATEGORY_COUNT; ++c) {
+        UnitList units;
+        LoadUnits(units, c);
+        for (size_t i = 0; i < units.unitNames.size(); ++i)
+            for (size_t j = i + 1; j < units.unitNames.size(); ++j)
+                EXPECT_NE(units.unitNames[i], units.unitNames[j]) << c;
     }
 }
 
 TEST(ConvertorModel, RefusesIndicesItsListsDoNotHold) {
     ConvertorModel model;
-    EXPECT_FALSE(model.SelectCategory(12));
-    EXPECT_FALSE(model.SelectCategory(-1));
-    EXPECT_FALSE(model.SelectUpperUnit(11));
-    EXPECT_FALSE(model.SelectLowerUnit(-1));
-    EXPECT_TRUE(model.SelectCategory(11));
-    EXPECT_FALSE(model.SelectUpperUnit(3));
-    EXPECT_EQ(model.Category(), 11);
-    EXPECT_EQ(model.UpperUnit(), 0);
-    EXPECT_EQ(model.LowerUnit(), 1);
-    EXPECT_FALSE(model.Press(1184));
-    EXPECT_FALSE(model.Press(1200));
+    for (const char* token : {"category:12", "category:-1", "upper-unit:11", "lower-unit:-1"})
+        EXPECT_EQ(RunReplay(model, token).status, 2) << token;
+    const CalcReport report = Steps(model, "category:11");
+    EXPECT_EQ(RunReplay(model, "upper-unit:3").status, 2);
+    EXPECT_EQ(model.Report(), report);
+    EXPECT_EQ(report.TextOf("category"), CategoryName(11));
+    UnitList angles;
+    LoadUnits(angles, 11);
+    EXPECT_EQ(report.TextOf("upperUnit"), angles.unitNames[0]);
+    EXPECT_EQ(report.TextOf("lowerUnit"), angles.unitNames[1]);
+    EXPECT_FALSE(model.Run(CalcEvent::Press(1184)));
+    EXPECT_FALSE(model.Run(CalcEvent::Press(1200)));
 }
 
 // The keypad table: what the window builds its buttons from and the model dispatches on.
@@ -259,7 +285,7 @@ TEST(ConvertorModel, KeypadFillsTheGridOnceWithContiguousIds) {
     }
     for (const ConvertorKeyCode& code : CONVERTOR_KEY_CODES) {
         ConvertorModel model;
-        EXPECT_TRUE(model.Key(code.code)) << code.code;
+        EXPECT_TRUE(model.Run(CalcEvent::Key(code.code))) << code.code;
     }
 }
 

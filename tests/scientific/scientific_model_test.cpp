@@ -8,43 +8,10 @@
 
 #include "../keypad_check.h"
 #include "format.h"
-#include "keypad.h"
+#include "model_steps.h"
 #include "replay.h"
 
 namespace {
-
-// Tokens as the replay tool writes them: a caption, "#ID", "key:CODE" or "type:TEXT".
-void Apply(ScientificModel& model, const std::string& token) {
-    const wxString text = wxString::FromUTF8(token);
-    long number = 0;
-    if (text.StartsWith("#") && text.Mid(1).ToLong(&number)) {
-        ASSERT_TRUE(model.Press(static_cast<int>(number))) << token;
-    } else if (text.StartsWith("key:") && text.Mid(4).ToLong(&number)) {
-        model.Key(static_cast<int>(number));
-    } else if (text.StartsWith("type:")) {
-        model.Run(CalcEvent::Type(text.Mid(5)));
-    } else {
-        for (const ActionKey& key : ScientificKeys())
-            if (!TrimmedCaption(key.key.caption).empty() &&
-                TrimmedCaption(key.key.caption) == text) {
-                model.Press(key.key.id);
-                return;
-            }
-        FAIL() << "no key " << token;
-    }
-}
-
-std::vector<std::string> Split(const std::string& sequence) {
-    std::vector<std::string> tokens;
-    size_t start = 0;
-    while (start < sequence.size()) {
-        size_t end = sequence.find(' ', start);
-        if (end == std::string::npos) end = sequence.size();
-        if (end > start) tokens.push_back(sequence.substr(start, end - start));
-        start = end + 1;
-    }
-    return tokens;
-}
 
 struct Sequence {
     const char* keys;  // tokens separated by blanks
@@ -61,15 +28,15 @@ class ScientificSequence : public testing::TestWithParam<Sequence> {};
 TEST_P(ScientificSequence, ShowsDisplayExpressionHistoryAndBells) {
     const Sequence& s = GetParam();
     ScientificModel model;
-    for (const std::string& token : Split(s.keys)) Apply(model, token);
-    EXPECT_EQ(model.Display().utf8_string(), s.display);
+    const CalcReport report = Steps(model, s.keys);
+    EXPECT_EQ(report.TextOf("display").utf8_string(), s.display);
     if (s.expression) {
-        EXPECT_EQ(model.Expression().utf8_string(), s.expression);
+        EXPECT_EQ(report.TextOf("expression").utf8_string(), s.expression);
     }
     if (s.history) {
-        EXPECT_EQ(model.HistoryText().utf8_string(), s.history);
+        EXPECT_EQ(report.TextOf("history").utf8_string(), s.history);
     }
-    EXPECT_EQ(model.Bells(), s.bells);
+    EXPECT_EQ(report.NumberOf("bells"), s.bells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -275,9 +242,8 @@ TEST(ScientificModel, NumberToolsRefuseUnreadableText) {
     for (const char* text : texts)
         for (int id = 1571; id <= 1575; ++id) {
             ScientificModel model;
-            model.Run(CalcEvent::Type(text));
-            model.Press(id);
-            EXPECT_EQ(model.Display(), "ERROR: INVALID INPUT") << text << " #" << id;
+            const std::string steps = std::string("type:") + text + " #" + std::to_string(id);
+            EXPECT_EQ(Steps(model, steps).TextOf("display"), "ERROR: INVALID INPUT") << steps;
         }
 }
 
@@ -299,14 +265,13 @@ TEST(ScientificModel, EveryCommandCopesWithPastedText) {
     for (const char* text : texts)
         for (int id = 1080; id <= 1576; ++id) {
             ScientificModel model;
-            model.Press(1084 + 1);  // M+ so that MC and MR act
-            model.Run(CalcEvent::Type(text));
-            if (!model.Press(id) && id > 1135) continue;
-            model.Press(1134);  // =
-            EXPECT_FALSE(model.Display().empty() && id != 1087) << text << " #" << id;
-            model.Press(1081);                                          // C
-            for (int key : {1128, 1135, 1129, 1134}) model.Press(key);  // 1 + 2 =
-            EXPECT_EQ(model.Display(), "3") << text << " #" << id;
+            // M+ so that MC and MR act.
+            Steps(model, std::string("M+ type:") + text);
+            const std::string command = "#" + std::to_string(id);
+            if (RunReplay(model, command.c_str()).status != 0 && id > 1135) continue;
+            const wxString shown = Steps(model, "=").TextOf("display");
+            EXPECT_FALSE(shown.empty() && id != 1087) << text << " " << command;
+            EXPECT_EQ(Steps(model, "C 1 + 2 =").TextOf("display"), "3") << text << " " << command;
         }
 }
 
@@ -314,23 +279,20 @@ TEST(ScientificModel, EveryCommandCopesWithPastedText) {
 TEST(ScientificModel, FindAFactorSplitsEveryComposite) {
     for (const char* text : {"15243215229860685337", "10534042352469399157"}) {
         ScientificModel model;
-        model.Run(CalcEvent::Type(text));
-        model.Press(1574);
+        const wxString shown =
+            Steps(model, std::string("type:") + text + " #1574").TextOf("display");
         unsigned long long n = 0, f = 0;
         ASSERT_TRUE(wxString(text).ToULongLong(&n));
-        ASSERT_TRUE(model.Display().ToULongLong(&f)) << model.Display();
+        ASSERT_TRUE(shown.ToULongLong(&f)) << shown;
         EXPECT_TRUE(f > 1 && f < n && n % f == 0) << text << " gave " << f;
     }
 }
 
 TEST(ScientificModel, MemoryKeysFollowTheMemory) {
     ScientificModel model;
-    EXPECT_EQ(model.DisabledIds(), (std::vector<int>{1084, 1087}));
-    model.Press(1129);  // 2
-    model.Press(1086);  // M-
-    EXPECT_TRUE(model.DisabledIds().empty());
-    model.Press(1084);  // MC
-    EXPECT_EQ(model.DisabledIds(), (std::vector<int>{1084, 1087}));
+    EXPECT_EQ(model.Report().IdsOf("disabled"), (std::vector<int>{1084, 1087}));
+    EXPECT_TRUE(Steps(model, "2 M-").IdsOf("disabled").empty());
+    EXPECT_EQ(Steps(model, "MC").IdsOf("disabled"), (std::vector<int>{1084, 1087}));
 }
 
 TEST(ScientificModel, WindowRequestsAreTakenOnce) {
@@ -344,7 +306,7 @@ TEST(ScientificModel, WindowRequestsAreTakenOnce) {
                           {1576, CalcRequest::About}};
     for (const Case& c : cases) {
         ScientificModel model;
-        EXPECT_TRUE(model.Press(c.id));
+        EXPECT_TRUE(model.Run(CalcEvent::Press(c.id)));
         EXPECT_EQ(model.TakeRequest(), c.request) << c.id;
         EXPECT_EQ(model.TakeRequest(), CalcRequest::None) << c.id;
     }
@@ -362,22 +324,20 @@ TEST(ScientificModel, EveryItemOfTheSharedMenusIsACommand) {
 
 TEST(ScientificModel, UnusedIdsAreNotCommands) {
     ScientificModel model;
-    for (int id : {1079, 1136, 1500, 1524, 1532, 1577}) EXPECT_FALSE(model.Press(id)) << id;
-    EXPECT_FALSE(model.Key('1'));
+    for (int id : {1079, 1136, 1500, 1524, 1532, 1577})
+        EXPECT_FALSE(model.Run(CalcEvent::Press(id))) << id;
+    EXPECT_FALSE(model.Run(CalcEvent::Key('1')));
 }
 
 TEST(ScientificModel, RandomReplacesEvenABlockedDisplay) {
     ScientificModel model;
-    for (int id : {1131 - 3, 1123, 1133, 1134}) model.Press(id);  // 1 / 0 =
-    ASSERT_EQ(model.Display(), "ERROR: CANT DIVIDE BY 0");
-    model.Press(1570);
-    EXPECT_EQ(model.Bells(), 2);
-    EXPECT_EQ(model.Expression(), "1 / 0");  // the blocked call is not shown
-    const double x = DisplayToDouble(model.Display());
-    EXPECT_TRUE(x >= 0 && x <= 1) << model.Display();
-    model.Press(1081);
-    model.Press(1570);
-    EXPECT_EQ(model.Expression(), "Random()");
+    ASSERT_EQ(Steps(model, "1 / 0 =").TextOf("display"), "ERROR: CANT DIVIDE BY 0");
+    const CalcReport report = Steps(model, "#1570");
+    EXPECT_EQ(report.NumberOf("bells"), 2);
+    EXPECT_EQ(report.TextOf("expression"), "1 / 0");  // the blocked call is not shown
+    const double x = DisplayToDouble(report.TextOf("display"));
+    EXPECT_TRUE(x >= 0 && x <= 1) << report.TextOf("display");
+    EXPECT_EQ(Steps(model, "C #1570").TextOf("expression"), "Random()");
 }
 
 // The keypad as printed: fourteen rows of four, ids 1080 to 1135 row by row.

@@ -8,6 +8,7 @@
 #include "home_window.h"
 #include "keypad_gui.h"
 #include "standard_calc.h"
+#include "standard_keys.h"
 #include "theme_gui.h"
 
 namespace {

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "../keypad_check.h"
+#include "model_steps.h"
 #include "replay.h"
 
 namespace {
@@ -24,24 +23,16 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name << ": " << c.tokens; }
 
-std::vector<std::string> Split(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> tokens;
-    for (std::string token; in >> token;) tokens.push_back(token);
-    return tokens;
-}
-
 class StandardKeys : public testing::TestWithParam<Case> {};
 
 TEST_P(StandardKeys, ShowWhatTheWindowWouldShow) {
     const Case& c = GetParam();
     StandardModel model;
-    const ReplayOutcome outcome = RunReplay(model, Split(c.tokens));
-    ASSERT_EQ(outcome.status, 0) << outcome.message;
-    EXPECT_EQ(model.Display().utf8_string(), c.display);
-    EXPECT_EQ(model.Expression().utf8_string(), c.expression);
-    EXPECT_EQ(model.Bells(), c.bells);
-    EXPECT_EQ(model.DisabledIds(), c.disabled);
+    const CalcReport report = Steps(model, c.tokens);
+    EXPECT_EQ(report.TextOf("display").utf8_string(), c.display);
+    EXPECT_EQ(report.TextOf("expression").utf8_string(), c.expression);
+    EXPECT_EQ(report.NumberOf("bells"), c.bells);
+    EXPECT_EQ(report.IdsOf("disabled"), c.disabled);
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
