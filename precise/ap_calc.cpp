@@ -42,7 +42,7 @@ wxFont TextFont() {
 
 ApCalc::ApCalc(const wxString& title)
     : CalcFrame(title, PRECISE_ICON, model_, FRAME_SIZE), busyTimer_(this) {
-    AddCalcMenuBar(true);
+    AddCalcMenuBar(MenuOwner::Precise);
     BuildControls();
     // What a command computes shows while it runs; once it has ended, the model's texts stand.
     model_.OnExpressionShown([this](const wxString& text) {

@@ -113,11 +113,11 @@ void ApEngine::ResetCalculation() {
 void ApEngine::ApplyFunction(const ApFunction& function) {
     if (IsBlocked()) return Beep();
     const wxString& shown = entry_.display;
-    const bool whole = function.argument == ApArgument::Whole ||
-                       (function.argument == ApArgument::WholeIfFraction && shown.Contains(".") &&
-                        !shown.Contains("e"));
+    const bool whole =
+        function.form == CallForm::CallWhole || (function.form == CallForm::CallWholeIfFraction &&
+                                                 shown.Contains(".") && !shown.Contains("e"));
     try {
-        if (function.argument == ApArgument::NameOnly)
+        if (function.form == CallForm::Name)
             ShowName(function.name, false);
         else
             ShowCall(function.name, whole);

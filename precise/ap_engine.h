@@ -13,6 +13,7 @@
 
 #include "ap_operations.h"
 #include "ap_state.h"
+#include "calc_menus.h"
 #include "decimal_entry.h"
 
 class ApEngine : public DecimalEntry {
@@ -79,6 +80,6 @@ class ApEngine : public DecimalEntry {
     void AppendHistory(bool fromResult);
 
     // The Misc menu's number tools (ap_menu.cpp, ap_tools.cpp).
-    void RunTool(int id);
-    void NumberTool(int id, const NTL::RR& x);
+    void RunTool(const CalcMenuItem& tool);
+    void NumberTool(const CalcMenuItem& tool, const NTL::RR& x);
 };

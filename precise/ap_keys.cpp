@@ -32,24 +32,3 @@ const ActionKey* FindApKey(int id) {
     if (id < AP_FIRST_BUTTON_ID || id >= AP_FIRST_BUTTON_ID + AP_BUTTON_COUNT) return nullptr;
     return &ApKeys()[static_cast<size_t>(id - AP_FIRST_BUTTON_ID)];
 }
-
-const ApMenuItem AP_MENU_ITEMS[12] = {
-    {1501, CalcRequest::SaveResult},
-    {1502, CalcRequest::ShowHistory},
-    {1503, CalcRequest::Exit},
-    {AP_TOOL_RANDOM, CalcRequest::None},
-    {AP_TOOL_IS_PRIME, CalcRequest::None},
-    {AP_TOOL_NEXT_PRIME, CalcRequest::None},
-    {AP_TOOL_PREVIOUS_PRIME, CalcRequest::None},
-    {AP_TOOL_FACTOR, CalcRequest::None},
-    {AP_TOOL_FACTORS, CalcRequest::None},
-    {AP_TOOL_IS_MERSENNE, CalcRequest::None},
-    {AP_TOOL_RANDOM_PRIME, CalcRequest::None},
-    {1576, CalcRequest::About},
-};
-
-const ApMenuItem* FindApMenuItem(int id) {
-    for (const ApMenuItem& item : AP_MENU_ITEMS)
-        if (item.id == id) return &item;
-    return nullptr;
-}

@@ -1,7 +1,6 @@
 // Menu commands: the window's requests (save, history, Exit, About), the constants, the unit
 // conversions and the number tools of the Misc menu.
 #include "ap_engine.h"
-#include "ap_keys.h"
 #include "big_number.h"
 #include "constant_table.h"
 
@@ -10,11 +9,11 @@ using NTL::RR;
 // Every menu command is refused on a blocked display.
 void ApEngine::MenuCommand(int id) {
     if (IsBlocked()) return Beep();
-    if (const ApMenuItem* item = FindApMenuItem(id)) {
+    if (const CalcMenuItem* item = FindCalcMenuItem(MenuOwner::Precise, id)) {
         // Saving, the history, Exit and About leave the display alone, so a shown result that
         // cannot be computed with can still be saved.
         if (item->request == CalcRequest::None)
-            RunTool(id);
+            RunTool(*item);
         else
             state.request = item->request;
     } else if (const ConstantItem* constant = FindConstant(id)) {
@@ -30,9 +29,9 @@ void ApEngine::MenuCommand(int id) {
 
 // The integer tools take every digit of a whole number, whatever the precision. Random reads
 // no number.
-void ApEngine::RunTool(int id) {
+void ApEngine::RunTool(const CalcMenuItem& tool) {
     RR x;
     const bool read = ReadDisplayValue(x);
     if (read) x = ReadWholeNumber(entry_.display.utf8_string());
-    if (read || id == AP_TOOL_RANDOM) NumberTool(id, read ? x : RR(0));
+    if (read || tool.form == CallForm::NoArgument) NumberTool(tool, read ? x : RR(0));
 }

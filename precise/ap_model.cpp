@@ -90,7 +90,8 @@ bool ApModel::Press(int id) {
     ApEngine& engine = *engine_;
     const ActionKey* key = FindApKey(id);
     if (!key) {
-        if (!FindApMenuItem(id) && !FindConstant(id) && !FindUnit(id)) return false;
+        if (!FindCalcMenuItem(MenuOwner::Precise, id) && !FindConstant(id) && !FindUnit(id))
+            return false;
         engine.ShowPrecisionInForce();
         engine.MenuCommand(id);
         return true;
@@ -140,9 +141,7 @@ std::vector<KeySpec> ApModel::Keys() const { return KeySpecsOf(ApKeys()); }
 
 CalcInputs ApModel::Inputs() const {
     CalcInputs inputs;
-    for (const CalcMenuItem& item : CALC_MENU_ITEMS) inputs.menuIds.push_back(item.id);
-    for (const ConstantItem& item : CONSTANTS) inputs.menuIds.push_back(item.id);
-    for (const UnitItem& item : UNITS) inputs.menuIds.push_back(item.id);
+    inputs.menuIds = CalcMenuIds(MenuOwner::Precise);
     inputs.keyCodes = FunctionKeyCodes();
     inputs.options = {OPTION_BITS, OPTION_DIGITS};
     return inputs;

@@ -8,6 +8,7 @@
 #include <NTL/ZZ.h>
 #include <wx/string.h>
 
+#include "call_form.h"
 #include "key_action.h"
 
 // The precision fields' values, which the text forms of large results take.
@@ -28,19 +29,10 @@ struct ApOperator {
     wxString (*apply)(const NTL::RR& a, const NTL::RR& x, const ApPrecision& precision);
 };
 
-// What a function shows as its argument in the expression line.
-enum class ApArgument {
-    Shown,            // name(display)
-    Whole,            // name(the display's integer part)
-    WholeIfFraction,  // Whole for a display with a point and no exponent, else Shown
-    NameOnly,         // the name alone: a constant
-    EmptyCall,        // name(): a value that reads no argument
-};
-
 struct ApFunction {
     KeyAction key;
     const char* name;
-    ApArgument argument;
+    CallForm form;  // a whole argument is floored, as the expression line shows it
     const char* (*check)(const NTL::RR& x);  // as ApOperator::check
     wxString (*apply)(const NTL::RR& x, const ApPrecision& precision);
     bool endsEntry;  // the value replaces the entry: a digit after it starts a new number

@@ -3,7 +3,6 @@
 // outside its domain is refused with a BigNumberError.
 #include "ap_engine.h"
 #include "ap_errors.h"
-#include "ap_keys.h"
 #include "ap_number_text.h"
 #include "big_number.h"
 #include "error_texts.h"
@@ -81,37 +80,32 @@ wxString RandomPrimeAnswer(const RR& x) {
     return Integer(RandomPrime(b, CurrentCancel()));
 }
 
-struct ToolRow {
+// What each tool of the Misc menu (calc_menus.h) answers for the display's value.
+struct ToolAnswer {
     int id;
-    const char* name;
-    ApArgument argument;
     wxString (*answer)(const RR& x);
 };
 
-const ToolRow TOOLS[] = {
-    {AP_TOOL_RANDOM, "Random", ApArgument::EmptyCall, RandomAnswer},
-    {AP_TOOL_IS_PRIME, "IsPrime", ApArgument::Shown, IsPrimeAnswer},
-    {AP_TOOL_NEXT_PRIME, "NextPrime", ApArgument::Shown, NextPrimeAnswer},
-    {AP_TOOL_PREVIOUS_PRIME, "PreviousPrime", ApArgument::Shown, PreviousPrimeAnswer},
-    {AP_TOOL_FACTOR, "Factor", ApArgument::Whole, FactorAnswer},
-    {AP_TOOL_FACTORS, "Factors", ApArgument::Whole, FactorsAnswer},
-    {AP_TOOL_IS_MERSENNE, "IsMersennePrime", ApArgument::Whole, IsMersenneAnswer},
-    {AP_TOOL_RANDOM_PRIME, "RandomPrime", ApArgument::Whole, RandomPrimeAnswer},
+const ToolAnswer TOOLS[] = {
+    {MENU_RANDOM, RandomAnswer},          {MENU_IS_PRIME, IsPrimeAnswer},
+    {MENU_NEXT_PRIME, NextPrimeAnswer},   {MENU_PREVIOUS_PRIME, PreviousPrimeAnswer},
+    {MENU_FACTOR, FactorAnswer},          {MENU_FACTORS, FactorsAnswer},
+    {MENU_IS_MERSENNE, IsMersenneAnswer}, {MENU_RANDOM_PRIME, RandomPrimeAnswer},
 };
 
 }  // namespace
 
 // The time label shows how long the tool took.
-void ApEngine::NumberTool(int id, const RR& x) {
+void ApEngine::NumberTool(const CalcMenuItem& tool, const RR& x) {
     const uint64_t start = NowMs();
-    for (const ToolRow& tool : TOOLS) {
-        if (tool.id != id) continue;
+    for (const ToolAnswer& row : TOOLS) {
+        if (row.id != tool.id) continue;
         try {
-            if (tool.argument == ApArgument::EmptyCall)
-                ShowName(tool.name, true);
+            if (tool.form == CallForm::NoArgument)
+                ShowName(tool.callName, true);
             else
-                ShowCall(tool.name, tool.argument == ApArgument::Whole);
-            entry_.display = tool.answer(x);
+                ShowCall(tool.callName, tool.form == CallForm::CallWhole);
+            entry_.display = row.answer(x);
         } catch (...) {
             ShowError(FailureText(std::current_exception()));
         }

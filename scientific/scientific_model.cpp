@@ -21,16 +21,16 @@ bool ScientificModel::MenuCommand(int id) {
         InsertConstant(constant->value);
     else if (const UnitItem* unit = FindUnit(id))
         ConvertUnit(unit->factor);
-    else if (const ScientificMenuItem* item = FindScientificMenuItem(id))
+    else if (const CalcMenuItem* item = FindCalcMenuItem(MenuOwner::Scientific, id))
         RunMenuItem(*item);
     else
         return false;
     return true;
 }
 
-void ScientificModel::RunMenuItem(const ScientificMenuItem& item) {
+void ScientificModel::RunMenuItem(const CalcMenuItem& item) {
     if (item.request == CalcRequest::None)
-        NumberTool(item.id);
+        NumberTool(item);
     else
         request_ = item.request;
 }
@@ -50,9 +50,7 @@ CalcRequest ScientificModel::TakeRequest() {
 
 CalcInputs ScientificModel::Inputs() const {
     CalcInputs inputs;
-    for (const ScientificMenuItem& item : SCIENTIFIC_MENU_ITEMS) inputs.menuIds.push_back(item.id);
-    for (const ConstantItem& item : CONSTANTS) inputs.menuIds.push_back(item.id);
-    for (const UnitItem& item : UNITS) inputs.menuIds.push_back(item.id);
+    inputs.menuIds = CalcMenuIds(MenuOwner::Scientific);
     inputs.keyCodes = FunctionKeyCodes();
     return inputs;
 }

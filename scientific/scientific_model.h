@@ -31,10 +31,10 @@ class ScientificModel : public DoubleModel {
     // Operations of the menus (scientific_tools.cpp). Each menu command leaves `newEntry` false.
     void InsertConstant(double v);
     void ConvertUnit(double f);
-    // Random and the prime and factor tools of the Misc menu, by menu id.
-    void NumberTool(int id);
+    // Random and the prime and factor tools of the Misc menu.
+    void NumberTool(const CalcMenuItem& tool);
     bool MenuCommand(int id);
-    void RunMenuItem(const ScientificMenuItem& item);
+    void RunMenuItem(const CalcMenuItem& item);
     // Appends the expression line and the value to the history, also after a failure.
     void Record(bool binary) override;
 

@@ -12,16 +12,3 @@ const ActionKey* FindScientificKey(int id) {
     const size_t index = static_cast<size_t>(id - SCIENTIFIC_FIRST_KEY_ID);
     return id >= SCIENTIFIC_FIRST_KEY_ID && index < keys.size() ? &keys[index] : nullptr;
 }
-
-const ScientificMenuItem SCIENTIFIC_MENU_ITEMS[10] = {
-    {1501, CalcRequest::SaveResult}, {1502, CalcRequest::ShowHistory}, {1503, CalcRequest::Exit},
-    {1570, CalcRequest::None},       {1571, CalcRequest::None},        {1572, CalcRequest::None},
-    {1573, CalcRequest::None},       {1574, CalcRequest::None},        {1575, CalcRequest::None},
-    {1576, CalcRequest::About},
-};
-
-const ScientificMenuItem* FindScientificMenuItem(int id) {
-    for (const ScientificMenuItem& item : SCIENTIFIC_MENU_ITEMS)
-        if (item.id == id) return &item;
-    return nullptr;
-}

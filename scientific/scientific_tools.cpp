@@ -80,20 +80,16 @@ wxString FactorsAnswer(const UnsignedReading& r) {
     return FactorList(r.n);
 }
 
-struct ToolRow {
+// What each tool of the Misc menu (calc_menus.h) answers for the display.
+struct ToolAnswer {
     int id;
-    const char* name;
-    CallForm form;
     wxString (*answer)(const UnsignedReading& display);
 };
 
-const ToolRow TOOLS[] = {
-    {1570, "Random", CallForm::NoArgument, RandomAnswer},
-    {1571, "IsPrime", CallForm::Call, IsPrimeAnswer},
-    {1572, "NextPrime", CallForm::Call, NextPrimeAnswer},
-    {1573, "PreviousPrime", CallForm::Call, PreviousPrimeAnswer},
-    {1574, "Factor", CallForm::Call, FactorAnswer},
-    {1575, "Factors", CallForm::CallWhole, FactorsAnswer},
+const ToolAnswer TOOLS[] = {
+    {MENU_RANDOM, RandomAnswer},        {MENU_IS_PRIME, IsPrimeAnswer},
+    {MENU_NEXT_PRIME, NextPrimeAnswer}, {MENU_PREVIOUS_PRIME, PreviousPrimeAnswer},
+    {MENU_FACTOR, FactorAnswer},        {MENU_FACTORS, FactorsAnswer},
 };
 
 }  // namespace
@@ -107,11 +103,11 @@ void ScientificModel::ConvertUnit(double f) {
 
 // On a blocked display the call only rings the bell; the tool still answers, and the history
 // entry then carries the previous expression line.
-void ScientificModel::NumberTool(int id) {
-    for (const ToolRow& tool : TOOLS) {
-        if (tool.id != id) continue;
-        ShowCall(tool.name, tool.form);
-        entry_.display = tool.answer(ReadUnsigned(entry_.display));
+void ScientificModel::NumberTool(const CalcMenuItem& tool) {
+    for (const ToolAnswer& row : TOOLS) {
+        if (row.id != tool.id) continue;
+        ShowCall(tool.callName, tool.form);
+        entry_.display = row.answer(ReadUnsigned(entry_.display));
         Record(false);
     }
 }

@@ -130,18 +130,19 @@ inline std::vector<Setup> Commands() {
     setups.push_back({"N! 10000", "type:10000", 1412});
     setups.push_back({"N! 1e300", "type:1e300", 1412});
     setups.push_back({"nCr 9998", "type:19996 #1413 type:9998", 1442});
-    for (const ApMenuItem& item : AP_MENU_ITEMS) {
+    for (const CalcMenuItem& item : CALC_MENU_ITEMS) {
+        if (!Carries(MenuOwner::Precise, item)) continue;
         std::string tokens = kLongValue;
-        if (item.id == AP_TOOL_IS_PRIME || item.id == AP_TOOL_NEXT_PRIME ||
-            item.id == AP_TOOL_PREVIOUS_PRIME || item.id == AP_TOOL_FACTOR)
+        if (item.id == MENU_IS_PRIME || item.id == MENU_NEXT_PRIME ||
+            item.id == MENU_PREVIOUS_PRIME || item.id == MENU_FACTOR)
             tokens = kPrime100;
-        if (item.id == AP_TOOL_FACTORS) tokens = "type:18446743979220271189";
-        if (item.id == AP_TOOL_IS_MERSENNE) tokens = "type:74207281";
-        if (item.id == AP_TOOL_RANDOM_PRIME) tokens = "type:1000";
-        setups.push_back({FindCalcMenuItem(item.id)->text, tokens, item.id});
+        if (item.id == MENU_FACTORS) tokens = "type:18446743979220271189";
+        if (item.id == MENU_IS_MERSENNE) tokens = "type:74207281";
+        if (item.id == MENU_RANDOM_PRIME) tokens = "type:1000";
+        setups.push_back({item.text, tokens, item.id});
     }
-    setups.push_back({"Find All Factors 360", "type:360", AP_TOOL_FACTORS});
-    setups.push_back({"Generate Random Prime 1000 bits", "type:1e301", AP_TOOL_RANDOM_PRIME});
+    setups.push_back({"Find All Factors 360", "type:360", MENU_FACTORS});
+    setups.push_back({"Generate Random Prime 1000 bits", "type:1e301", MENU_RANDOM_PRIME});
     for (const ConstantItem& item : CONSTANTS) setups.push_back({item.text, "", item.id});
     for (const UnitItem& item : UNITS) setups.push_back({item.text, kLongValue, item.id});
     return setups;

@@ -38,11 +38,10 @@ std::vector<Setup> HardCommands() {
         {"√ 2", "type:2", 1424},
         {"N! 1e5", "type:100000", 1412},
         {"nCr 1e5000 5000", "type:1e5000 #1413 type:5000", 1442},
-        {"Next Prime 10^2000", "type:1e2000", AP_TOOL_NEXT_PRIME},
-        {"Is Prime ? 2^4423-1", "type:2 #1422 type:4423 #1442 #1439 type:1 #1442",
-         AP_TOOL_IS_PRIME},
-        {"Find All Factors 10^40+1", "type:1e40 #1443 type:1 #1442", AP_TOOL_FACTORS},
-        {"Generate Random Prime 1e300000", "type:1e300000", AP_TOOL_RANDOM_PRIME},
+        {"Next Prime 10^2000", "type:1e2000", MENU_NEXT_PRIME},
+        {"Is Prime ? 2^4423-1", "type:2 #1422 type:4423 #1442 #1439 type:1 #1442", MENU_IS_PRIME},
+        {"Find All Factors 10^40+1", "type:1e40 #1443 type:1 #1442", MENU_FACTORS},
+        {"Generate Random Prime 1e300000", "type:1e300000", MENU_RANDOM_PRIME},
     };
 }
 

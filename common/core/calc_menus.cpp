@@ -1,28 +1,55 @@
 #include "calc_menus.h"
 
-#include <wx/translation.h>
+#include <iterator>
 
-const char* const CALC_MENU_TITLES[5] = {wxTRANSLATE("&File"), wxTRANSLATE("&Constants"),
-                                         wxTRANSLATE("&Units"), wxTRANSLATE("Misc"),
-                                         wxTRANSLATE("&Help")};
+#include "constant_table.h"
 
-const CalcMenuItem CALC_MENU_ITEMS[12] = {
-    {1501, wxTRANSLATE("&File"), wxTRANSLATE("Save Result"), MenuOwner::Both},
-    {1502, wxTRANSLATE("&File"), wxTRANSLATE("Show History"), MenuOwner::Both},
-    {1503, wxTRANSLATE("&File"), wxTRANSLATE("Exit"), MenuOwner::Both},
-    {1570, wxTRANSLATE("Misc"), wxTRANSLATE("Random"), MenuOwner::Both},
-    {1571, wxTRANSLATE("Misc"), wxTRANSLATE("Is Prime ?"), MenuOwner::Both},
-    {1572, wxTRANSLATE("Misc"), wxTRANSLATE("Next Prime"), MenuOwner::Both},
-    {1573, wxTRANSLATE("Misc"), wxTRANSLATE("Previous Prime"), MenuOwner::Both},
-    {1574, wxTRANSLATE("Misc"), wxTRANSLATE("Find A Factor"), MenuOwner::Both},
-    {1575, wxTRANSLATE("Misc"), wxTRANSLATE("Find All Factors"), MenuOwner::Both},
-    {1578, wxTRANSLATE("Misc"), wxTRANSLATE("Is Mersenne Prime ?"), MenuOwner::PreciseOnly},
-    {1579, wxTRANSLATE("Misc"), wxTRANSLATE("Generate Random Prime"), MenuOwner::PreciseOnly},
-    {1576, wxTRANSLATE("&Help"), wxTRANSLATE("About"), MenuOwner::Both},
-};
+namespace {
 
-const CalcMenuItem* FindCalcMenuItem(int id) {
+constexpr bool SameText(const char* a, const char* b) {
+    for (; *a && *a == *b; ++a) ++b;
+    return *a == *b;
+}
+
+constexpr bool UnderATitle(const CalcMenuItem& item) {
+    for (const char* title : CALC_MENU_TITLES)
+        if (SameText(item.menu, title)) return true;
+    return false;
+}
+
+// A window binds one handler to the menu block and a model finds a command by its id: every row
+// sits under a title of the bar, inside the block, once per menu bar, and names a call exactly
+// when it runs a tool.
+constexpr bool RowsAreSound() {
+    for (size_t i = 0; i < std::size(CALC_MENU_ITEMS); ++i) {
+        const CalcMenuItem& item = CALC_MENU_ITEMS[i];
+        if (!UnderATitle(item) || item.id < CALC_FIRST_MENU_ID || item.id > CALC_LAST_MENU_ID)
+            return false;
+        if ((item.request == CalcRequest::None) != (item.callName != nullptr)) return false;
+        for (size_t j = 0; j < i; ++j) {
+            const CalcMenuItem& other = CALC_MENU_ITEMS[j];
+            const bool shareABar = item.owner == MenuOwner::Both ||
+                                   other.owner == MenuOwner::Both || item.owner == other.owner;
+            if (other.id == item.id && shareABar) return false;
+        }
+    }
+    return true;
+}
+static_assert(RowsAreSound());
+
+}  // namespace
+
+const CalcMenuItem* FindCalcMenuItem(MenuOwner calculator, int id) {
     for (const CalcMenuItem& item : CALC_MENU_ITEMS)
-        if (item.id == id) return &item;
+        if (item.id == id && Carries(calculator, item)) return &item;
     return nullptr;
+}
+
+std::vector<int> CalcMenuIds(MenuOwner calculator) {
+    std::vector<int> ids;
+    for (const CalcMenuItem& item : CALC_MENU_ITEMS)
+        if (Carries(calculator, item)) ids.push_back(item.id);
+    for (const ConstantItem& item : CONSTANTS) ids.push_back(item.id);
+    for (const UnitItem& item : UNITS) ids.push_back(item.id);
+    return ids;
 }

@@ -116,6 +116,8 @@ bool DoubleEntry::ShowCall(const wxString& name, CallForm form) {
         case CallForm::Call:
         case CallForm::CallWhole:
             return ShowCall(name, form == CallForm::CallWhole);
+        case CallForm::CallWholeIfFraction:
+            return ShowCall(name, entry_.display.Contains(".") && !entry_.display.Contains("e"));
         case CallForm::Name:
         case CallForm::NoArgument:
             return ShowName(name, form == CallForm::NoArgument);

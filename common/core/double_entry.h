@@ -7,6 +7,7 @@
 
 #include <cstddef>
 
+#include "call_form.h"
 #include "decimal_entry.h"
 
 // What an operation gives: a value, or the error text the display shows instead.
@@ -25,14 +26,6 @@ struct DoubleOperator {
     // The error text for operands outside the domain; null where there is none.
     const char* (*check)(double a, double b);
     DoubleOutcome (*apply)(double a, double b);
-};
-
-// How a function writes itself into the expression line.
-enum class CallForm {
-    Call,        // name(display)
-    CallWhole,   // name(display cut at its point)
-    Name,        // name alone: a constant
-    NoArgument,  // name(): a value that reads no argument
 };
 
 // A function of the display's value. A value that is no number lies outside the domain.

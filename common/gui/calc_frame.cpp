@@ -6,6 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <iterator>
+
 #include "about_box.h"
 #include "accessible.h"
 #include "constant_table.h"
@@ -43,8 +45,10 @@ void PutOnClipboard(const wxString& text) {
     wxTheClipboard->Close();
 }
 
+constexpr size_t MENU_COUNT = std::size(CALC_MENU_TITLES);
+
 wxMenu* MenuTitled(wxMenu* const menus[], const char* title) {
-    for (size_t i = 0; i < 5; ++i)
+    for (size_t i = 0; i < MENU_COUNT; ++i)
         if (wxString(CALC_MENU_TITLES[i]) == title) return menus[i];
     return nullptr;
 }
@@ -172,12 +176,12 @@ void CalcFrame::AddKeypad(wxSizer* column, int points, int border, wxFontWeight 
     column->Add(keypad.grid, 1, wxEXPAND | wxALL, border);
 }
 
-void CalcFrame::AddCalcMenuBar(bool preciseItems) {
+void CalcFrame::AddCalcMenuBar(MenuOwner calculator) {
     auto* bar = new wxMenuBar;
-    wxMenu* menus[5];
+    wxMenu* menus[MENU_COUNT];
     for (wxMenu*& menu : menus) menu = new wxMenu;
     for (const CalcMenuItem& item : CALC_MENU_ITEMS)
-        if (preciseItems || item.owner == MenuOwner::Both)
+        if (Carries(calculator, item))
             MenuTitled(menus, item.menu)->Append(item.id, Translated(item.text));
     for (const ConstantItem& constant : CONSTANTS)
         MenuTitled(menus, "&Constants")->Append(constant.id, Translated(constant.text));
@@ -187,7 +191,7 @@ void CalcFrame::AddCalcMenuBar(bool preciseItems) {
             if (wxString(unit.group) == group) submenu->Append(unit.id, Translated(unit.text));
         MenuTitled(menus, "&Units")->AppendSubMenu(submenu, Translated(group));
     }
-    for (size_t i = 0; i < 5; ++i) bar->Append(menus[i], Translated(CALC_MENU_TITLES[i]));
+    for (size_t i = 0; i < MENU_COUNT; ++i) bar->Append(menus[i], Translated(CALC_MENU_TITLES[i]));
     SetMenuBar(bar);
     Bind(wxEVT_MENU, &CalcFrame::OnMenu, this, CALC_FIRST_MENU_ID, CALC_LAST_MENU_ID);
 }

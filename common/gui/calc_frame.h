@@ -56,9 +56,9 @@ class CalcFrame : public wxFrame {
                    wxFontWeight weight = wxFONTWEIGHT_BOLD);
     // The keypad's grid, once added.
     wxSizer* KeypadGrid() const { return keypadGrid_; }
-    // The File, Constants, Units, Misc and Help menus; the arbitrary-precision calculator's
-    // window also gets its two own Misc items.
-    void AddCalcMenuBar(bool preciseItems);
+    // The File, Constants, Units, Misc and Help menus with the commands `calculator` (Scientific
+    // or Precise) carries.
+    void AddCalcMenuBar(MenuOwner calculator);
     // Keeps `field`'s text fitted to the field, `points` being its designed and largest size.
     void KeepFitted(wxTextCtrl* field, int points);
     // Makes a single-line field tall enough for its text at `points`, once it is on screen, and the

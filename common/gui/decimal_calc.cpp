@@ -13,7 +13,7 @@ DecimalCalc::DecimalCalc(const DecimalWindow& kind, const wxString& title,
                          std::unique_ptr<CalcModel> model)
     : CalcFrame(title, kind.iconKind, *model), model_(std::move(model)) {
     if (kind.menuBar)
-        AddCalcMenuBar(false);
+        AddCalcMenuBar(MenuOwner::Scientific);
     else
         SetMenuBar(new wxMenuBar);
 

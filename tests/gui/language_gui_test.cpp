@@ -180,7 +180,7 @@ TEST_F(LanguageTest, ScientificTitleMenusAndSavedResult) {
         EXPECT_EQ(bar->GetLabel(constant.id), Translated(constant.text));
     for (const UnitItem& unit : UNITS) EXPECT_EQ(bar->GetLabel(unit.id), Translated(unit.text));
     for (const CalcMenuItem& item : CALC_MENU_ITEMS)
-        if (item.owner == MenuOwner::Both) {
+        if (Carries(MenuOwner::Scientific, item)) {
             EXPECT_EQ(bar->GetLabel(item.id), Translated(item.text));
             if (!English()) {
                 EXPECT_NE(bar->GetLabel(item.id), item.text) << item.text;

@@ -7,7 +7,6 @@
 #include "../keypad_check.h"
 #include "ap_model.h"
 #include "calc_menus.h"
-#include "constant_table.h"
 
 namespace {
 
@@ -67,19 +66,21 @@ TEST(ApKeypad, KeyboardKeysActAsTheirButtons) {
 
 TEST(ApKeys, MenuIdsAreUniqueAndCoverTheBlock) {
     std::set<int> ids;
-    for (const ApMenuItem& item : AP_MENU_ITEMS) EXPECT_TRUE(ids.insert(item.id).second);
-    for (const ConstantItem& item : CONSTANTS) EXPECT_TRUE(ids.insert(item.id).second);
-    for (const UnitItem& item : UNITS) EXPECT_TRUE(ids.insert(item.id).second);
+    for (const int id : CalcMenuIds(MenuOwner::Precise)) EXPECT_TRUE(ids.insert(id).second) << id;
     for (int id = 1501; id <= 1579; ++id) {
         const bool unused = (id >= 1524 && id <= 1532) || id == 1577;
         EXPECT_EQ(ids.count(id) == 1, !unused) << id;
     }
 }
 
+// The window shows every File, Misc and Help item of the shared table (Find A Factor in its own
+// row), and the model runs each.
 TEST(ApKeys, EveryItemOfTheSharedMenusIsACommand) {
-    for (const CalcMenuItem& item : CALC_MENU_ITEMS)
-        EXPECT_NE(FindApMenuItem(item.id), nullptr) << item.text;
-    for (const ApMenuItem& item : AP_MENU_ITEMS) EXPECT_NE(FindCalcMenuItem(item.id), nullptr);
+    for (const CalcMenuItem& item : CALC_MENU_ITEMS) {
+        EXPECT_NE(FindCalcMenuItem(MenuOwner::Precise, item.id), nullptr) << item.text;
+        ApModel model;
+        EXPECT_TRUE(model.Run(ApEvent::Press(item.id))) << item.text;
+    }
 }
 
 }  // namespace

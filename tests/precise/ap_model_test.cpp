@@ -503,14 +503,14 @@ INSTANTIATE_TEST_SUITE_P(
     EntryPoint, CancelledMidway,
     testing::Values(
         // The menu path: the expression line is written before the search begins.
-        MidwayCase{"NextPrimeFromTheMenu", "type:1e2000", ApEvent::Press(AP_TOOL_NEXT_PRIME)},
+        MidwayCase{"NextPrimeFromTheMenu", "type:1e2000", ApEvent::Press(MENU_NEXT_PRIME)},
         // The keyboard path: Enter evaluates a pending nCr of a 5,001-digit number.
         MidwayCase{"KeypadEnter", "type:1e5000 ᶰCᵣ type:5000", ApEvent::Key(370)},
         MidwayCase{"EqualsButton", "type:1e5000 ᶰCᵣ type:5000", ApEvent::Press(1442)},
         // Candidates next to a whole number with 140,000 zero bits at its end: n - 1 is halved
         // in one step, the long work left is the prime test's squarings, each looked at.
         MidwayCase{"NextPrimeNextToManyZeroBits", "type:5.38e140133",
-                   ApEvent::Press(AP_TOOL_NEXT_PRIME)}),
+                   ApEvent::Press(MENU_NEXT_PRIME)}),
     [](const testing::TestParamInfo<MidwayCase>& tested) { return tested.param.name; });
 
 // At the largest precision even the routines without a search of their own (series sums,

@@ -91,11 +91,11 @@ TEST(Tools, FactorListBlocksTheDisplay) {
 TEST(Tools, FailedSearchEndsTheListWithTheCofactor) {
     ApModel model;
     model.Run(CalcEvent::Type(wxString::FromUTF8(Str(3 * HardComposite()))));
-    model.Run(ApEvent::Press(AP_TOOL_FACTORS));
+    model.Run(ApEvent::Press(MENU_FACTORS));
     EXPECT_EQ(model.Report().TextOf("display"),
               "3*" + Str(HardComposite()) + ", ERROR: FUNCTION FAILED");
     model.Run(CalcEvent::Type(wxString::FromUTF8(Str(HardComposite()))));
-    model.Run(ApEvent::Press(AP_TOOL_FACTOR));
+    model.Run(ApEvent::Press(MENU_FACTOR));
     EXPECT_EQ(model.Report().TextOf("display"), "ERROR: FUNCTION FAILED");
 }
 
@@ -108,12 +108,11 @@ TEST(Tools, ReadEveryDigitOfAWholeNumber) {
         int tool;
         std::string answer;
     };
-    const WholeCase cases[] = {
-        {power, AP_TOOL_NEXT_PRIME, next},
-        {next, AP_TOOL_IS_PRIME, "1"},
-        {"1" + std::string(998, '0') + "9", AP_TOOL_IS_PRIME, "0"},
-        {"1" + std::string(998, '0') + "8.000", AP_TOOL_PREVIOUS_PRIME, next},
-        {"1" + std::string(998, '0') + "3", AP_TOOL_FACTOR, "23"}};
+    const WholeCase cases[] = {{power, MENU_NEXT_PRIME, next},
+                               {next, MENU_IS_PRIME, "1"},
+                               {"1" + std::string(998, '0') + "9", MENU_IS_PRIME, "0"},
+                               {"1" + std::string(998, '0') + "8.000", MENU_PREVIOUS_PRIME, next},
+                               {"1" + std::string(998, '0') + "3", MENU_FACTOR, "23"}};
     for (const WholeCase& c : cases) {
         ApModel model;
         model.Run(CalcEvent::Type(wxString::FromUTF8(c.display)));
@@ -159,7 +158,7 @@ TEST(Tools, CancelledSearchLeavesEverythingAsItWas) {
     model.Run(CalcEvent::Type(wxString::FromUTF8(Str(HardComposite()))));
     CancelToken cancel;
     cancel.Cancel();
-    EXPECT_TRUE(model.Run(ApEvent::Press(AP_TOOL_FACTORS), cancel));
+    EXPECT_TRUE(model.Run(ApEvent::Press(MENU_FACTORS), cancel));
     EXPECT_TRUE(model.LastCancelled());
     EXPECT_EQ(model.Report().TextOf("display"), wxString::FromUTF8(Str(HardComposite())));
     EXPECT_EQ(model.Report().TextOf("expression"), "7 + 2");

@@ -223,7 +223,7 @@ std::vector<wxString> Texts(const ApModel& model) {
 // cancelled midway, leave every text as it was and no task running.
 TEST(ParallelPrimeTest, CancelledSearchInTheModelLeavesEveryText) {
     WorkPool several{4};
-    for (const int id : {AP_TOOL_NEXT_PRIME, AP_TOOL_PREVIOUS_PRIME}) {
+    for (const int id : {MENU_NEXT_PRIME, MENU_PREVIOUS_PRIME}) {
         ApModel model;
         Steps(model, "digits:9999 type:1e3000");
         const std::vector<wxString> before = Texts(model);

@@ -314,12 +314,12 @@ TEST(ScientificModel, WindowRequestsAreTakenOnce) {
 
 TEST(ScientificModel, EveryItemOfTheSharedMenusIsACommand) {
     for (const CalcMenuItem& item : CALC_MENU_ITEMS) {
-        const bool own = item.owner == MenuOwner::Both;
-        EXPECT_EQ(FindScientificMenuItem(item.id) != nullptr, own) << item.text;
+        // Find A Factor has a row for each calculator; the two last Misc items are the
+        // arbitrary-precision calculator's alone.
+        const bool own = FindCalcMenuItem(MenuOwner::Scientific, item.id) != nullptr;
+        EXPECT_EQ(own, item.id != MENU_IS_MERSENNE && item.id != MENU_RANDOM_PRIME) << item.text;
         EXPECT_EQ(ScientificModel().Run(CalcEvent::Press(item.id)), own) << item.text;
     }
-    for (const ScientificMenuItem& item : SCIENTIFIC_MENU_ITEMS)
-        EXPECT_NE(FindCalcMenuItem(item.id), nullptr) << item.id;
 }
 
 TEST(ScientificModel, UnusedIdsAreNotCommands) {

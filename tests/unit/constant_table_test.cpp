@@ -81,14 +81,18 @@ TEST(UnitTable, ExactDefinitionsAreExactDoubles) {
     EXPECT_EQ(FindUnit(1560)->factor, 101325.0 / 760);
 }
 
+// Each menu bar: the commands it carries, the constants and the units, one id each; the
+// arbitrary-precision bar fills the block, the scientific one lacks its two own Misc items.
 TEST(CalcMenus, IdsAreUniqueAndCoverTheMenuBlock) {
-    std::set<int> ids;
-    for (const CalcMenuItem& item : CALC_MENU_ITEMS) EXPECT_TRUE(ids.insert(item.id).second);
-    for (const ConstantItem& item : CONSTANTS) EXPECT_TRUE(ids.insert(item.id).second);
-    for (const UnitItem& item : UNITS) EXPECT_TRUE(ids.insert(item.id).second);
-    for (int id = CALC_FIRST_MENU_ID; id <= CALC_LAST_MENU_ID; ++id) {
-        const bool unused = (id >= 1524 && id <= 1532) || id == 1577;
-        EXPECT_EQ(ids.count(id) == 1, !unused) << id;
+    for (const MenuOwner calculator : {MenuOwner::Scientific, MenuOwner::Precise}) {
+        std::set<int> ids;
+        for (const int id : CalcMenuIds(calculator)) EXPECT_TRUE(ids.insert(id).second) << id;
+        for (int id = CALC_FIRST_MENU_ID; id <= CALC_LAST_MENU_ID; ++id) {
+            const bool preciseOnly = id == MENU_IS_MERSENNE || id == MENU_RANDOM_PRIME;
+            const bool unused = (id >= 1524 && id <= 1532) || id == 1577 ||
+                                (preciseOnly && calculator == MenuOwner::Scientific);
+            EXPECT_EQ(ids.count(id) == 1, !unused) << id;
+        }
     }
 }
 
