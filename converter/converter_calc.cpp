@@ -66,7 +66,8 @@ wxArrayString Strings(const std::vector<wxString>& texts) {
 
 }  // namespace
 
-ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3, model_) {
+ConvertorCalc::ConvertorCalc(const wxString& title)
+    : CalcFrame(title, CalcKind::Converter, model_) {
     SetMenuBar(new wxMenuBar);
 
     categoryList = MakeList(this, CONVERTOR_CATEGORY_LIST);

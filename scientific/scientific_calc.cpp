@@ -9,9 +9,8 @@ const long TYPING_LIMIT = 14;
 
 }  // namespace
 
-ScientificCalc::ScientificCalc(const wxString& title) : CalcFrame(title, 2, model_) {
-    AddCalcMenuBar(false);
-
+ScientificCalc::ScientificCalc(const wxString& title)
+    : CalcFrame(title, CalcKind::Scientific, model_) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     AddCalcLines(column, {TYPING_LIMIT, false});
     AddKeypad(column, 15);

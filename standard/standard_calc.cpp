@@ -11,7 +11,7 @@ const long TYPING_LIMIT = 14;
 
 }  // namespace
 
-StandardCalc::StandardCalc(const wxString& title) : CalcFrame(title, 1, model_) {
+StandardCalc::StandardCalc(const wxString& title) : CalcFrame(title, CalcKind::Standard, model_) {
     SetMenuBar(new wxMenuBar);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
