@@ -8,6 +8,7 @@
 
 #include "accessible.h"
 #include "display_io.h"
+#include "option_names.h"
 #include "text_fit.h"
 #include "theme_gui.h"
 #include "translations.h"
@@ -105,7 +106,8 @@ ConvertorCalc::ConvertorCalc(const wxString& title)
     // rule as the clipboard; GTK would refuse it outright, the fields taking no typing.
     for (wxNumText* field : {upperField, lowerField})
         field->Bind(wxEVT_MIDDLE_DOWN, [this, field](wxMouseEvent&) {
-            RunEvent(CalcEvent::Option("click", field == upperField ? "upper" : "lower"));
+            RunEvent(CalcEvent::Option(
+                OPTION_CLICK, field == upperField ? OPTION_CLICK_UPPER : OPTION_CLICK_LOWER));
             PasteText(PrimarySelection());
         });
 
@@ -139,11 +141,11 @@ void ConvertorCalc::OnList(wxCommandEvent& event) {
     const wxString choice = wxString::Format("%d", event.GetSelection());
     switch (event.GetId()) {
         case CONVERTOR_CATEGORY_LIST:
-            return RunEvent(CalcEvent::Option("category", choice));
+            return RunEvent(CalcEvent::Option(OPTION_CATEGORY, choice));
         case CONVERTOR_UPPER_UNIT_LIST:
-            return RunEvent(CalcEvent::Option("upper-unit", choice));
+            return RunEvent(CalcEvent::Option(OPTION_UPPER_UNIT, choice));
         case CONVERTOR_LOWER_UNIT_LIST:
-            return RunEvent(CalcEvent::Option("lower-unit", choice));
+            return RunEvent(CalcEvent::Option(OPTION_LOWER_UNIT, choice));
     }
 }
 
@@ -151,12 +153,12 @@ bool ConvertorCalc::TakesKey(int code) const { return ConvertorIdForKeyCode(code
 
 // A click chooses the input field and then goes on to the field, so a drag selects its text.
 void ConvertorCalc::OnUpperFieldClick(wxMouseEvent& event) {
-    RunEvent(CalcEvent::Option("click", "upper"));
+    RunEvent(CalcEvent::Option(OPTION_CLICK, OPTION_CLICK_UPPER));
     event.Skip();
 }
 
 void ConvertorCalc::OnLowerFieldClick(wxMouseEvent& event) {
-    RunEvent(CalcEvent::Option("click", "lower"));
+    RunEvent(CalcEvent::Option(OPTION_CLICK, OPTION_CLICK_LOWER));
     event.Skip();
 }
 

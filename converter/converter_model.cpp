@@ -1,6 +1,7 @@
 #include "converter_model.h"
 
 #include "format.h"
+#include "option_names.h"
 
 namespace {
 
@@ -45,17 +46,17 @@ bool ConvertorModel::Key(int code) {
 }
 
 bool ConvertorModel::Option(const wxString& name, const wxString& value) {
-    if (name == "click") {
-        if (value != "upper" && value != "lower") return false;
-        ClickField(value == "upper" ? ConvertorField::Upper : ConvertorField::Lower);
+    if (name == OPTION_CLICK) {
+        if (value != OPTION_CLICK_UPPER && value != OPTION_CLICK_LOWER) return false;
+        ClickField(value == OPTION_CLICK_UPPER ? ConvertorField::Upper : ConvertorField::Lower);
         return true;
     }
     long index = 0;
     if (value.empty() || !value.ToLong(&index) || index < 0 || index > 1000) return false;
     const int i = static_cast<int>(index);
-    if (name == "category") return SelectCategory(i);
-    if (name == "upper-unit") return SelectUpperUnit(i);
-    if (name == "lower-unit") return SelectLowerUnit(i);
+    if (name == OPTION_CATEGORY) return SelectCategory(i);
+    if (name == OPTION_UPPER_UNIT) return SelectUpperUnit(i);
+    if (name == OPTION_LOWER_UNIT) return SelectLowerUnit(i);
     return false;
 }
 

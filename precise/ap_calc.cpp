@@ -9,6 +9,7 @@
 #include "accessible.h"
 #include "ap_keys.h"
 #include "display_io.h"
+#include "option_names.h"
 #include "platform.h"
 #include "text_fit.h"
 #include "theme_gui.h"
@@ -287,7 +288,7 @@ void ApCalc::OnBusyTick(wxTimerEvent&) {
 void ApCalc::OnFieldText(wxNumText* field) {
     if (running_ || closing_) return;
     const bool bits = field == bitsField;
-    model_.Run(CalcEvent::Option(bits ? "bits" : "digits", field->GetValue()));
+    model_.Run(CalcEvent::Option(bits ? OPTION_BITS : OPTION_DIGITS, field->GetValue()));
     // A refused text goes back to what the field held; the digits set the bits.
     ShowText(bitsField, model_.Bits());
     ShowText(digitsField, model_.Digits());

@@ -13,6 +13,7 @@
 #include "constant_table.h"
 #include "format.h"
 #include "function_keypad.h"
+#include "option_names.h"
 #include "platform.h"
 
 namespace {
@@ -120,11 +121,11 @@ void ApModel::Type(const wxString& text) { engine_->TypeDisplay(text); }
 bool ApModel::EntryStartsAfresh() const { return engine_->DigitStartsAfresh(); }
 
 bool ApModel::Option(const wxString& name, const wxString& value) {
-    if (name == "bits") {
+    if (name == OPTION_BITS) {
         TypeBits(value);
         return true;
     }
-    if (name == "digits") {
+    if (name == OPTION_DIGITS) {
         if (TypeDigits(value)) DigitsKeyReleased();
         return true;
     }

@@ -6,6 +6,7 @@
 
 #include "accessible.h"
 #include "display_io.h"
+#include "option_names.h"
 #include "programmer_keys.h"
 #include "text_fit.h"
 #include "translations.h"
@@ -121,7 +122,7 @@ wxSize BaseCalc::LeastClientSize() const {
 }
 
 void BaseCalc::OnBaseSelected(wxCommandEvent& event) {
-    RunEvent(CalcEvent::Option("base", BASE_NAMES[event.GetSelection()]));
+    RunEvent(CalcEvent::Option(OPTION_BASE, BASE_NAMES[event.GetSelection()]));
 }
 
 wxFrame* CreateProgrammer(const wxString& title) { return new BaseCalc(title); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "option_names.h"
 #include "programmer_keys.h"
 
 namespace {
@@ -83,7 +84,7 @@ bool ProgrammerModel::Key(int code) {
 void ProgrammerModel::Type(const wxString& text) { display_ = text; }
 
 bool ProgrammerModel::Option(const wxString& name, const wxString& value) {
-    if (name != "base") return false;
+    if (name != OPTION_BASE) return false;
     for (int i = 0; i < NUMBER_BASE_COUNT; ++i) {
         if (value != BASE_NAMES[i]) continue;
         if (base_ != i) OnBaseChange(static_cast<NumberBase>(i));
