@@ -2,9 +2,8 @@
 // fields and any text typed or pasted into them.
 #include <string>
 
-#include "converter_keys.h"
-#include "converter_model.h"
 #include "fuzz_driver.h"
+#include "option_names.h"
 #include "unit_catalogue.h"
 
 namespace {
@@ -20,18 +19,14 @@ std::vector<std::string> ListChoices(int count) {
 
 const FuzzCalculator& Calculator() {
     static const FuzzCalculator calculator = [] {
-        FuzzCalculator c;
-        c.name = "converter";
-        c.make = MakeModel<ConvertorModel>;
-        for (const ConvertorKey& key : CONVERTOR_KEYS) c.keyIds.push_back(key.key.id);
-        for (const ConvertorKeyCode& code : CONVERTOR_KEY_CODES) c.keyCodes.push_back(code.code);
+        FuzzCalculator c = FuzzCalculatorOf(CalcKind::Converter);
         int units = 0;
         for (int category = 0; category < UNIT_CATEGORY_COUNT; ++category)
             units = std::max(units, UnitCount(category));
-        c.options = {{"category", ListChoices(UNIT_CATEGORY_COUNT), false},
-                     {"upper-unit", ListChoices(units), false},
-                     {"lower-unit", ListChoices(units), false},
-                     {"click", {"upper", "lower", "middle"}, false}};
+        c.options = {{OPTION_CATEGORY, ListChoices(UNIT_CATEGORY_COUNT), false},
+                     {OPTION_UPPER_UNIT, ListChoices(units), false},
+                     {OPTION_LOWER_UNIT, ListChoices(units), false},
+                     {OPTION_CLICK, {OPTION_CLICK_UPPER, OPTION_CLICK_LOWER, "middle"}, false}};
         c.numberFields = {"upper", "lower"};
         c.shownTextValid = ShownTextValid;
         return c;

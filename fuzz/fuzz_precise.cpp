@@ -3,11 +3,9 @@
 // or pasted text. Commands run with a cancel token that the watchdog sets 100 ms after they start.
 #include <string>
 
-#include "ap_keys.h"
-#include "ap_model.h"
-#include "constant_table.h"
-#include "function_keypad.h"
+#include "error_texts.h"
 #include "fuzz_driver.h"
+#include "option_names.h"
 
 namespace {
 
@@ -37,18 +35,13 @@ bool ShownTextValid(const std::string& field, const std::string& text) {
 
 const FuzzCalculator& Calculator() {
     static const FuzzCalculator calculator = [] {
-        FuzzCalculator c;
-        c.name = "precise";
-        c.make = MakeModel<ApModel>;
-        for (const ActionKey& key : ApKeys()) c.keyIds.push_back(key.key.id);
-        for (const ApMenuItem& item : AP_MENU_ITEMS) c.menuIds.push_back(item.id);
-        for (const ConstantItem& item : CONSTANTS) c.menuIds.push_back(item.id);
-        for (const UnitItem& item : UNITS) c.menuIds.push_back(item.id);
-        c.keyCodes = FunctionKeyCodes();
+        FuzzCalculator c = FuzzCalculatorOf(CalcKind::Precise);
         // Empty, 0, the field's largest, beyond it, and junk.
         c.options = {
-            {"bits", {"", "0", "1", "53", "350", "1000", "20000", "99999", "1e9", "-5"}, true},
-            {"digits", {"", "0", "1", "30", "100", "1000", "5000", "9999", "1e9", "-1"}, true}};
+            {OPTION_BITS, {"", "0", "1", "53", "350", "1000", "20000", "99999", "1e9", "-5"}, true},
+            {OPTION_DIGITS,
+             {"", "0", "1", "30", "100", "1000", "5000", "9999", "1e9", "-1"},
+             true}};
         c.numberFields = {"display", "time"};
         c.shownTextValid = ShownTextValid;
         return c;

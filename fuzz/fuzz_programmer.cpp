@@ -4,8 +4,7 @@
 
 #include "error_texts.h"
 #include "fuzz_driver.h"
-#include "programmer_keys.h"
-#include "programmer_model.h"
+#include "option_names.h"
 
 namespace {
 
@@ -33,13 +32,9 @@ bool ShownTextValid(const std::string& field, const std::string& text) {
 
 const FuzzCalculator& Calculator() {
     static const FuzzCalculator calculator = [] {
-        FuzzCalculator c;
-        c.name = "programmer";
-        c.make = MakeModel<ProgrammerModel>;
-        for (const ProgrammerKey& key : PROGRAMMER_KEYS) c.keyIds.push_back(key.key.id);
-        for (const ProgrammerKeyCode& code : PROGRAMMER_KEY_CODES) c.keyCodes.push_back(code.code);
+        FuzzCalculator c = FuzzCalculatorOf(CalcKind::Programmer);
         // Two choices the selector does not have, to be refused.
-        c.options = {{"base", {"HEX", "DEC", "OCT", "BIN", "hex", ""}, false}};
+        c.options = {{OPTION_BASE, {"HEX", "DEC", "OCT", "BIN", "hex", ""}, false}};
         c.numberFields = {"display", "labels"};
         c.shownTextValid = ShownTextValid;
         return c;

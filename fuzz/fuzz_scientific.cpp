@@ -1,11 +1,7 @@
 // Fuzz target: the scientific calculator's model, every button, key and menu command of its
 // tables (constants and units included) and any typed or pasted text.
-#include "constant_table.h"
 #include "error_texts.h"
-#include "function_keypad.h"
 #include "fuzz_driver.h"
-#include "scientific_model.h"
-#include "scientific_tables.h"
 
 namespace {
 
@@ -16,14 +12,7 @@ bool ShownTextValid(const std::string&, const std::string& text) {
 
 const FuzzCalculator& Calculator() {
     static const FuzzCalculator calculator = [] {
-        FuzzCalculator c;
-        c.name = "scientific";
-        c.make = MakeModel<ScientificModel>;
-        for (const ActionKey& key : ScientificKeys()) c.keyIds.push_back(key.key.id);
-        for (const ScientificMenuItem& item : SCIENTIFIC_MENU_ITEMS) c.menuIds.push_back(item.id);
-        for (const ConstantItem& item : CONSTANTS) c.menuIds.push_back(item.id);
-        for (const UnitItem& item : UNITS) c.menuIds.push_back(item.id);
-        c.keyCodes = FunctionKeyCodes();
+        FuzzCalculator c = FuzzCalculatorOf(CalcKind::Scientific);
         c.numberFields = {"display"};
         c.shownTextValid = ShownTextValid;
         return c;

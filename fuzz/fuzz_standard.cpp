@@ -2,8 +2,6 @@
 // or pasted text.
 #include "error_texts.h"
 #include "fuzz_driver.h"
-#include "standard_keys.h"
-#include "standard_model.h"
 
 namespace {
 
@@ -14,11 +12,7 @@ bool ShownTextValid(const std::string&, const std::string& text) {
 
 const FuzzCalculator& Calculator() {
     static const FuzzCalculator calculator = [] {
-        FuzzCalculator c;
-        c.name = "standard";
-        c.make = MakeModel<StandardModel>;
-        for (const ActionKey& key : STANDARD_KEYS) c.keyIds.push_back(key.key.id);
-        for (const StandardKeyCode& code : STANDARD_KEY_CODES) c.keyCodes.push_back(code.code);
+        FuzzCalculator c = FuzzCalculatorOf(CalcKind::Standard);
         c.numberFields = {"display"};
         c.shownTextValid = ShownTextValid;
         return c;
