@@ -18,7 +18,14 @@
 
 namespace {
 
-const int TIMER_ID = 1010;
+// Window ids beside the launchers' (1000 on, app/launchers.h).
+enum HomeId : int {
+    TIMER_ID = 1010,
+    FACEBOOK_ID = 1011,
+    TWITTER_ID = 1012,
+    GOOGLE_ID = 1013,
+    DONATE_ID = 1014,
+};
 // The home window polls HomeShown; 10 ms is the shortest period a desktop timer offers and keeps
 // the return to the home window within one frame or two without spinning the processor.
 const int TIMER_PERIOD_MS = 10;
@@ -31,12 +38,18 @@ struct Link {
     const char* name;  // what a screen reader says for the picture, and its tooltip
 };
 
-const Link LINKS[4] = {
-    {1011, "facebook", wxSize(70, 70), NUMARIX_FACEBOOK_URL, wxTRANSLATE("Facebook page")},
-    {1012, "twitter", wxSize(70, 70), NUMARIX_TWITTER_URL, wxTRANSLATE("Twitter page")},
-    {1013, "google", wxSize(70, 70), NUMARIX_GOOGLE_URL, wxTRANSLATE("Google+ page")},
-    {1014, "donate", wxSize(200, 70), NUMARIX_DONATE_URL, wxTRANSLATE("Donate")},
+// The round links first, Donate last.
+const Link LINKS[] = {
+    {FACEBOOK_ID, "facebook", wxSize(70, 70), NUMARIX_FACEBOOK_URL, wxTRANSLATE("Facebook page")},
+    {TWITTER_ID, "twitter", wxSize(70, 70), NUMARIX_TWITTER_URL, wxTRANSLATE("Twitter page")},
+    {GOOGLE_ID, "google", wxSize(70, 70), NUMARIX_GOOGLE_URL, wxTRANSLATE("Google+ page")},
+    {DONATE_ID, "donate", wxSize(200, 70), NUMARIX_DONATE_URL, wxTRANSLATE("Donate")},
 };
+static_assert(sizeof LINKS / sizeof LINKS[0] == HOME_LINK_COUNT, "one picture per link");
+const size_t DONATE_LINK = HOME_LINK_COUNT - 1;
+
+// The first row of launchers holds three of them, the second the rest.
+const size_t FIRST_ROW_LAUNCHERS = 3;
 
 const wxSize LAUNCHER_PICTURE(100, 100);
 
@@ -49,37 +62,38 @@ wxEND_EVENT_TABLE()
 WinHome::WinHome(const wxString& title)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(450, 550),
               wxCAPTION | wxMINIMIZE_BOX | wxCLOSE_BOX | wxTAB_TRAVERSAL) {
-    SetFrameIcon(this, 0);
+    SetFrameIcon(this, CalcKind::Home);
     Bind(wxEVT_TIMER, &WinHome::OnHomeTimer, this, TIMER_ID);
     timer_.SetOwner(this, TIMER_ID);
 
     auto* mainPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                   wxTAB_TRAVERSAL | wxBORDER_NONE);
 
-    wxPanel* launcherPanels[5];
-    for (int i = 0; i < 5; ++i) {
-        const Launcher& launcher = LAUNCHERS[i];
-        Bind(wxEVT_BUTTON, &WinHome::OnLaunch, this, launcher.id);
+    wxPanel* launcherPanels[CALCULATOR_COUNT];
+    for (size_t i = 0; i < CALCULATOR_COUNT; ++i) {
+        const CalcDescriptor& calculator = CALCULATORS[i];
+        const int id = LauncherId(calculator.kind);
+        Bind(wxEVT_BUTTON, &WinHome::OnLaunch, this, id);
         launcherPanels[i] = new wxPanel(mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxTAB_TRAVERSAL | wxBORDER_NONE);
         // A missing picture leaves the button empty, silently.
-        launcherPictures_[i] = LoadPicture(launcher.imageName, LAUNCHER_PICTURE);
+        launcherPictures_[i] = LoadPicture(calculator.picture, LAUNCHER_PICTURE);
         // As large as the picture with the button's border and padding around it, so the
         // border never covers the picture's edges.
-        auto* button = new wxBitmapButton(launcherPanels[i], launcher.id, launcherPictures_[i],
+        auto* button = new wxBitmapButton(launcherPanels[i], id, launcherPictures_[i],
                                           wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW);
         button->SetMinSize(button->GetBestSize());
         // A picture alone says nothing to a screen reader: the button is named after its window.
-        SetAccessibleName(button, Translated(launcher.title));
-        auto* label = new wxStaticText(launcherPanels[i], wxID_ANY, Translated(launcher.caption));
+        SetAccessibleName(button, Translated(calculator.title));
+        auto* label = new wxStaticText(launcherPanels[i], wxID_ANY, Translated(calculator.caption));
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(button, 4, wxALIGN_CENTER_HORIZONTAL);
         column->Add(label, 1, wxALIGN_CENTER_HORIZONTAL);
         launcherPanels[i]->SetSizer(column);
     }
 
-    wxBitmapButton* linkButtons[4];
-    for (int i = 0; i < 4; ++i) {
+    wxBitmapButton* linkButtons[HOME_LINK_COUNT];
+    for (size_t i = 0; i < HOME_LINK_COUNT; ++i) {
         Bind(wxEVT_BUTTON, &WinHome::OnLink, this, LINKS[i].id);
         linkPictures_[i] = LoadPicture(LINKS[i].picture, LINKS[i].size);
         linkButtons[i] = new wxBitmapButton(mainPanel, LINKS[i].id, linkPictures_[i],
@@ -92,16 +106,16 @@ WinHome::WinHome(const wxString& title)
     }
 
     auto* linkRow = new wxBoxSizer(wxHORIZONTAL);
-    linkRow->Add(linkButtons[3], 0);
+    linkRow->Add(linkButtons[DONATE_LINK], 0);
     linkRow->AddStretchSpacer(1);
     // The stretch spacer before them keeps the round links at the right edge.
-    for (int i = 0; i < 3; ++i) linkRow->Add(linkButtons[i], 0);
+    for (size_t i = 0; i < DONATE_LINK; ++i) linkRow->Add(linkButtons[i], 0);
     linkRow->AddSpacer(10);
 
-    auto launcherRow = [&launcherPanels](int first, int last) {
+    auto launcherRow = [&launcherPanels](size_t first, size_t end) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->AddStretchSpacer(1);
-        for (int i = first; i <= last; ++i) {
+        for (size_t i = first; i < end; ++i) {
             row->Add(launcherPanels[i], 1);
             row->AddStretchSpacer(1);
         }
@@ -112,9 +126,9 @@ WinHome::WinHome(const wxString& title)
     mainColumn->AddStretchSpacer(1);
     // The rows span the window's width, so their spacers centre the launchers and hold the links
     // at both edges.
-    mainColumn->Add(launcherRow(0, 2), 1, wxEXPAND);
+    mainColumn->Add(launcherRow(0, FIRST_ROW_LAUNCHERS), 1, wxEXPAND);
     mainColumn->AddStretchSpacer(1);
-    mainColumn->Add(launcherRow(3, 4), 1, wxEXPAND);
+    mainColumn->Add(launcherRow(FIRST_ROW_LAUNCHERS, CALCULATOR_COUNT), 1, wxEXPAND);
     mainColumn->AddStretchSpacer(1);
     mainColumn->Add(linkRow, 0, wxEXPAND);
     mainPanel->SetSizer(mainColumn);
@@ -126,8 +140,9 @@ WinHome::WinHome(const wxString& title)
 
 void WinHome::OnLaunch(wxCommandEvent& event) {
     Hide();
-    for (const Launcher& launcher : LAUNCHERS)
-        if (launcher.id == event.GetId()) launcher.create(Translated(launcher.title))->Show();
+    for (const CalcDescriptor& calculator : CALCULATORS)
+        if (LauncherId(calculator.kind) == event.GetId())
+            MakeCalcWindow(calculator.kind, Translated(calculator.title))->Show();
 }
 
 void WinHome::OnLink(wxCommandEvent& event) {

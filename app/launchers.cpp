@@ -1,20 +1,26 @@
 #include "launchers.h"
 
-#include <wx/translation.h>
-
 #include "ap_calc.h"
 #include "base_calc.h"
 #include "converter_calc.h"
 #include "scientific_calc.h"
 #include "standard_calc.h"
 
-const Launcher LAUNCHERS[5] = {
-    {1000, "StanCalc", wxTRANSLATE("Standard"), wxTRANSLATE("Standard Calculator"), CreateStandard},
-    {1001, "SciCalc", wxTRANSLATE("Scientific"), wxTRANSLATE("Scientific Calculator"),
-     CreateScientific},
-    {1002, "ConvertorCalc", wxTRANSLATE("Convertor"), wxTRANSLATE("Convertor Calculator"),
-     CreateConvertor},
-    {1003, "BascCalc", wxTRANSLATE("Programmer"), wxTRANSLATE("Programmer Calculator"),
-     CreateProgrammer},
-    {1004, "ApCalc", wxTRANSLATE("Precise"), wxTRANSLATE("AP Calculator"), CreatePrecise},
-};
+// No default: a kind without its window here is a warning, and so a failed build.
+wxFrame* MakeCalcWindow(CalcKind kind, const wxString& title) {
+    switch (kind) {
+        case CalcKind::Home:
+            return nullptr;
+        case CalcKind::Standard:
+            return CreateStandard(title);
+        case CalcKind::Scientific:
+            return CreateScientific(title);
+        case CalcKind::Converter:
+            return CreateConvertor(title);
+        case CalcKind::Programmer:
+            return CreateProgrammer(title);
+        case CalcKind::Precise:
+            return CreatePrecise(title);
+    }
+    return nullptr;
+}

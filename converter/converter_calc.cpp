@@ -81,7 +81,8 @@ int UnitIndex(const UnitList& units, const wxString& name) {
 
 }  // namespace
 
-ConvertorCalc::ConvertorCalc(const wxString& title) : CalcFrame(title, 3, model_) {
+ConvertorCalc::ConvertorCalc(const wxString& title)
+    : CalcFrame(title, CalcKind::Converter, model_) {
     SetMenuBar(new wxMenuBar);
 
     categoryList = MakeList(this, CONVERTOR_CATEGORY_LIST);

@@ -2,7 +2,6 @@
 // fields and any text typed or pasted into them.
 #include <string>
 
-#include "converter_model.h"
 #include "fuzz_driver.h"
 #include "option_names.h"
 #include "unit_catalogue.h"
@@ -20,12 +19,7 @@ std::vector<std::string> ListChoices(int count) {
 
 const FuzzCalculator& Calculator() {
     static const FuzzCalculator calculator = [] {
-        FuzzCalculator c;
-        c.name = "converter";
-        c.make = MakeModel<ConvertorModel>;
-        const ConvertorModel model;
-        for (const KeySpec& key : model.Keys()) c.keyIds.push_back(key.id);
-        c.keyCodes = model.Inputs().keyCodes;
+        FuzzCalculator c = FuzzCalculatorOf(CalcKind::Converter);
         int units = 0;
         for (int category = 0; category < UNIT_CATEGORY_COUNT; ++category)
             units = std::max(units, UnitCount(category));

@@ -51,7 +51,7 @@ bool LateAgain(const FuzzCalculator& calculator, const std::vector<Event>& event
                const std::vector<std::string>& tokens) {
     bool late = false;
     std::thread([&] {
-        const std::unique_ptr<CalcModel> model = calculator.make();
+        const std::unique_ptr<CalcModel> model = calculator.Make();
         for (size_t i = 0; i <= last; ++i) {
             const Timed timed = RunTimed(calculator, *model, events[i], tokens);
             if (i == last) late = timed.cancelled && timed.afterCancel > Ms(CANCEL_GRACE_MS);
@@ -64,12 +64,24 @@ bool LateAgain(const FuzzCalculator& calculator, const std::vector<Event>& event
 
 }  // namespace fuzz
 
+FuzzCalculator FuzzCalculatorOf(CalcKind kind) {
+    FuzzCalculator calculator;
+    calculator.kind = kind;
+    calculator.name = DescriptorOf(kind).name;
+    const std::unique_ptr<CalcModel> model = calculator.Make();
+    for (const KeySpec& key : model->Keys()) calculator.keyIds.push_back(key.id);
+    const CalcInputs inputs = model->Inputs();
+    calculator.menuIds = inputs.menuIds;
+    calculator.keyCodes = inputs.keyCodes;
+    return calculator;
+}
+
 int RunFuzzInput(const FuzzCalculator& calculator, const uint8_t* data, size_t size) {
     using namespace fuzz;
     const std::vector<Event> events = Decode(calculator, data, size);
     // Printed before each event, so that the last line before a crash is its reproducer.
     const bool print = std::getenv("NUMARIX_FUZZ_PRINT") != nullptr;
-    const std::unique_ptr<CalcModel> model = calculator.make();
+    const std::unique_ptr<CalcModel> model = calculator.Make();
     std::map<std::string, bool> tainted;
     // The accepted tokens so far: a refused one changes nothing and would end a replay run.
     std::vector<std::string> tokens;

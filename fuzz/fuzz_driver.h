@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "calc_model.h"
+#include "calculator_models.h"
+#include "calculators.h"
 #include "cancel.h"
 #include "keypad.h"
 
@@ -23,24 +25,27 @@ struct FuzzOption {
 };
 
 struct FuzzCalculator {
-    const char* name = "";  // as numarix-replay names it
-    std::unique_ptr<CalcModel> (*make)() = nullptr;
+    CalcKind kind = CalcKind::Standard;
+    const char* name = "";      // the row's, as numarix-replay names it
     std::vector<int> keyIds;    // every keypad button: the only ids the disabled list may name
     std::vector<int> menuIds;   // every menu command
     std::vector<int> keyCodes;  // every key code of the key table
+    // The options' names are those of option_names.h; the values are the target's own.
     std::vector<FuzzOption> options;
     // The report fields that show numbers ("display", "upper", "labels", ...).
     std::vector<std::string> numberFields;
     // Whether `text` may stand in one of those fields: an error text of the calculator or a
     // number text of its own format.
     bool (*shownTextValid)(const std::string& field, const std::string& text) = nullptr;
+
+    // A new model of the calculator.
+    std::unique_ptr<CalcModel> Make() const { return MakeCalcModel(kind); }
 };
 
-// The `make` of a calculator whose model is `Model`.
-template <typename Model>
-std::unique_ptr<CalcModel> MakeModel() {
-    return std::make_unique<Model>();
-}
+// The calculator of `kind`, its name from its row and its events from its model: the keypad of
+// Keys(), the menu commands and key codes of Inputs(). The target adds the options' values, the
+// number fields and the check of their texts.
+FuzzCalculator FuzzCalculatorOf(CalcKind kind);
 
 // Runs one input; returns 0 as libFuzzer expects. NUMARIX_FUZZ_PRINT=1 in the environment prints
 // the numarix-replay command line of the events so far before each event.

@@ -38,7 +38,7 @@ std::string PressToken(const FuzzCalculator& calculator, int id) {
     static std::map<const FuzzCalculator*, std::map<int, std::string>> captions;
     auto found = captions.find(&calculator);
     if (found == captions.end()) {
-        const std::unique_ptr<CalcModel> model = calculator.make();
+        const std::unique_ptr<CalcModel> model = calculator.Make();
         std::map<std::string, int> uses;
         const std::vector<KeySpec> keys = model->Keys();
         for (const KeySpec& key : keys) ++uses[TrimmedCaption(key.caption).utf8_string()];
@@ -72,6 +72,9 @@ std::vector<Event> Decode(const FuzzCalculator& calculator, const uint8_t* data,
         Event event;
         int kind = in.Byte() % SELECTOR_COUNT;
         if (kind == OPTION && calculator.options.empty()) kind = TYPE;
+        // A model that lists no key codes gets the other keys, any of which it may map: none of
+        // them is known to be outside its table then.
+        if (kind == TABLE_KEY && calculator.keyCodes.empty()) kind = OTHER_KEY;
         if (kind < MENU) {
             event.number = keys[in.Index(keys.size())];
         } else if (kind < TABLE_KEY) {
@@ -82,7 +85,8 @@ std::vector<Event> Decode(const FuzzCalculator& calculator, const uint8_t* data,
         } else if (kind == OTHER_KEY) {
             event.kind = EventKind::OtherKey;
             event.number = OTHER_KEY_CODES[in.Index(sizeof OTHER_KEY_CODES / sizeof(int))];
-            if (Contains(calculator.keyCodes, event.number)) event.kind = EventKind::TableKey;
+            if (calculator.keyCodes.empty() || Contains(calculator.keyCodes, event.number))
+                event.kind = EventKind::TableKey;
         } else if (kind == TYPE) {
             event.kind = EventKind::Type;
             event.token = "type:" + MakeText(in);
@@ -204,7 +208,7 @@ bool EncodeOption(std::string& out, const FuzzCalculator& calculator, const std:
 std::string EncodeLine(const FuzzCalculator& calculator, const std::string& line) {
     std::istringstream words(line);
     std::string out;
-    const std::vector<KeySpec> keys = calculator.make()->Keys();
+    const std::vector<KeySpec> keys = calculator.Make()->Keys();
     for (std::string token; words >> token;) {
         const bool written = EncodeTypedText(out, token) || EncodeKeyCode(out, calculator, token) ||
                              EncodePress(out, calculator, keys, token) ||

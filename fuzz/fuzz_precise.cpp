@@ -3,7 +3,7 @@
 // or pasted text. Commands run with a cancel token that the watchdog sets 100 ms after they start.
 #include <string>
 
-#include "ap_model.h"
+#include "error_texts.h"
 #include "fuzz_driver.h"
 #include "option_names.h"
 
@@ -35,16 +35,7 @@ bool ShownTextValid(const std::string& field, const std::string& text) {
 
 const FuzzCalculator& Calculator() {
     static const FuzzCalculator calculator = [] {
-        FuzzCalculator c;
-        c.name = "precise";
-        c.make = MakeModel<ApModel>;
-        // The buttons, menu commands (constants, units and number tools included) and key codes
-        // the window has, as the model lists them.
-        const ApModel model;
-        for (const KeySpec& key : model.Keys()) c.keyIds.push_back(key.id);
-        const CalcInputs inputs = model.Inputs();
-        c.menuIds = inputs.menuIds;
-        c.keyCodes = inputs.keyCodes;
+        FuzzCalculator c = FuzzCalculatorOf(CalcKind::Precise);
         // Empty, 0, the field's largest, beyond it, and junk.
         c.options = {
             {OPTION_BITS, {"", "0", "1", "53", "350", "1000", "20000", "99999", "1e9", "-5"}, true},

@@ -5,7 +5,6 @@
 #include "error_texts.h"
 #include "fuzz_driver.h"
 #include "option_names.h"
-#include "programmer_model.h"
 
 namespace {
 
@@ -33,13 +32,7 @@ bool ShownTextValid(const std::string& field, const std::string& text) {
 
 const FuzzCalculator& Calculator() {
     static const FuzzCalculator calculator = [] {
-        FuzzCalculator c;
-        c.name = "programmer";
-        c.make = MakeModel<ProgrammerModel>;
-        // The buttons and key codes the window has, as the model lists them.
-        const ProgrammerModel model;
-        for (const KeySpec& key : model.Keys()) c.keyIds.push_back(key.id);
-        c.keyCodes = model.Inputs().keyCodes;
+        FuzzCalculator c = FuzzCalculatorOf(CalcKind::Programmer);
         // Two choices the selector does not have, to be refused.
         c.options = {{OPTION_BASE, {"HEX", "DEC", "OCT", "BIN", "hex", ""}, false}};
         c.numberFields = {"display", "labels"};

@@ -2,7 +2,6 @@
 // tables (constants and units included) and any typed or pasted text.
 #include "error_texts.h"
 #include "fuzz_driver.h"
-#include "scientific_model.h"
 
 namespace {
 
@@ -13,14 +12,7 @@ bool ShownTextValid(const std::string&, const std::string& text) {
 
 const FuzzCalculator& Calculator() {
     static const FuzzCalculator calculator = [] {
-        FuzzCalculator c;
-        c.name = "scientific";
-        c.make = MakeModel<ScientificModel>;
-        const ScientificModel model;
-        for (const KeySpec& key : model.Keys()) c.keyIds.push_back(key.id);
-        const CalcInputs inputs = model.Inputs();
-        c.menuIds = inputs.menuIds;
-        c.keyCodes = inputs.keyCodes;
+        FuzzCalculator c = FuzzCalculatorOf(CalcKind::Scientific);
         c.numberFields = {"display"};
         c.shownTextValid = ShownTextValid;
         return c;

@@ -2,7 +2,6 @@
 // or pasted text.
 #include "error_texts.h"
 #include "fuzz_driver.h"
-#include "standard_model.h"
 
 namespace {
 
@@ -13,12 +12,7 @@ bool ShownTextValid(const std::string&, const std::string& text) {
 
 const FuzzCalculator& Calculator() {
     static const FuzzCalculator calculator = [] {
-        FuzzCalculator c;
-        c.name = "standard";
-        c.make = MakeModel<StandardModel>;
-        const StandardModel model;
-        for (const KeySpec& key : model.Keys()) c.keyIds.push_back(key.id);
-        c.keyCodes = model.Inputs().keyCodes;
+        FuzzCalculator c = FuzzCalculatorOf(CalcKind::Standard);
         c.numberFields = {"display"};
         c.shownTextValid = ShownTextValid;
         return c;

@@ -65,15 +65,17 @@ namespace {
 // digits) are cut here, so opening the window and resizing it stay quick.
 const size_t WRAPPED_BY_GTK = 1000;
 
+const int SAVE_HISTORY_ID = 2000;
+
 }  // namespace
 
-ApHistory::ApHistory(const wxString& text, bool fromApCalc)
+ApHistory::ApHistory(const wxString& text, CalcKind kind)
     : wxFrame(nullptr, wxID_ANY, _("Ap Calc History"), wxDefaultPosition, wxSize(440, 370),
               wxDEFAULT_FRAME_STYLE),
       text_(text) {
-    SetFrameIcon(this, fromApCalc ? 5 : 2);
+    SetFrameIcon(this, kind);
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { SaveHistory(this); }, 2000);
+        wxEVT_BUTTON, [this](wxCommandEvent&) { SaveHistory(this); }, SAVE_HISTORY_ID);
     historyView = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                                  wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH);
     historyView->Bind(wxEVT_TEXT_COPY, [this](wxClipboardTextEvent&) { CopySelection(); });
@@ -82,7 +84,7 @@ ApHistory::ApHistory(const wxString& text, bool fromApCalc)
         CallAfter([this] { LayOut(); });
         event.Skip();
     });
-    saveButton = new wxButton(this, 2000, _("Save History"));
+    saveButton = new wxButton(this, SAVE_HISTORY_ID, _("Save History"));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(historyView, 5, wxEXPAND | wxALL, 5);
     column->AddSpacer(5);

@@ -8,10 +8,13 @@
 #include <functional>
 #include <vector>
 
+#include "calculators.h"
+
 class ApHistory : public wxFrame {
   public:
-    // Hidden until the caller shows it; keeps its own copy of `text`.
-    ApHistory(const wxString& text, bool fromApCalc);
+    // The history of a window of `kind`, whose icon it wears. Hidden until the caller shows it;
+    // keeps its own copy of `text`.
+    ApHistory(const wxString& text, CalcKind kind);
 
     // The history as kept, without the line breaks long numbers are shown with.
     const wxString& Text() const { return text_; }

@@ -17,7 +17,6 @@
 
 namespace {
 
-const int PRECISE_ICON = 5;
 const wxSize FRAME_SIZE(650, 520);
 // A command that ends within this many milliseconds shows its result without the busy state
 // flashing up; the GUI thread waits that long for it.
@@ -41,8 +40,7 @@ wxFont TextFont() {
 }  // namespace
 
 ApCalc::ApCalc(const wxString& title)
-    : CalcFrame(title, PRECISE_ICON, model_, FRAME_SIZE), busyTimer_(this) {
-    AddCalcMenuBar(MenuOwner::Precise);
+    : CalcFrame(title, CalcKind::Precise, model_, FRAME_SIZE), busyTimer_(this) {
     BuildControls();
     // What a command computes shows while it runs; once it has ended, the model's texts stand.
     model_.OnExpressionShown([this](const wxString& text) {

@@ -21,7 +21,7 @@ const char* const LONGEST_RUN = "1777777777777777777777";
 
 }  // namespace
 
-BaseCalc::BaseCalc(const wxString& title) : CalcFrame(title, 4, model_) {
+BaseCalc::BaseCalc(const wxString& title) : CalcFrame(title, CalcKind::Programmer, model_) {
     SetMenuBar(new wxMenuBar);
 
     auto* column = new wxBoxSizer(wxVERTICAL);

@@ -8,6 +8,6 @@ std::unique_ptr<CalcModel> MakeScientificModel() { return std::make_unique<Scien
 
 }  // namespace
 
-const DecimalWindow SCIENTIFIC_WINDOW = {2, true, 15, MakeScientificModel};
+const DecimalWindow SCIENTIFIC_WINDOW = {CalcKind::Scientific, 15, MakeScientificModel};
 
 wxFrame* CreateScientific(const wxString& title) { return new ScientificCalc(title); }

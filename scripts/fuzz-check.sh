@@ -8,12 +8,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${NUMARIX_FUZZ_SECONDS:-60}
-calculators=(standard scientific programmer converter precise)
 
 source scripts/clang-build.sh
 source scripts/label-tests.sh
 configure_fuzz_build
-build_label_tests build-fuzz unit -- "${calculators[@]/#/fuzz_}"
+build_label_tests build-fuzz unit -- numarix-replay
+# Every calculator numarix-replay knows has its target, fuzz_<name>.
+mapfile -t calculators < <(build-fuzz/bin/numarix-replay --list)
+if [ ${#calculators[@]} -eq 0 ]; then
+  echo "numarix-replay --list names no calculator"
+  exit 1
+fi
+cmake --build build-fuzz -j "$(nproc)" --target "${calculators[@]/#/fuzz_}"
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp

@@ -12,11 +12,16 @@
 #   NUMARIX_MONKEY_SEED        the seed (default: a new one each run, printed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-windows=(Standard Scientific Convertor Programmer Precise)
 
 source scripts/clang-build.sh
 configure_fuzz_build
-cmake --build build-fuzz -j "$(nproc)" --target test_gui_monkey
+cmake --build build-fuzz -j "$(nproc)" --target test_gui_monkey numarix-replay
+# One window per calculator numarix-replay knows; the monkey names its runs the same way.
+mapfile -t windows < <(build-fuzz/bin/numarix-replay --list)
+if [ ${#windows[@]} -eq 0 ]; then
+  echo "numarix-replay --list names no calculator"
+  exit 1
+fi
 
 export NO_AT_BRIDGE=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

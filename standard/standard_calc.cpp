@@ -8,6 +8,6 @@ std::unique_ptr<CalcModel> MakeStandardModel() { return std::make_unique<Standar
 
 }  // namespace
 
-const DecimalWindow STANDARD_WINDOW = {1, false, 18, MakeStandardModel};
+const DecimalWindow STANDARD_WINDOW = {CalcKind::Standard, 18, MakeStandardModel};
 
 wxFrame* CreateStandard(const wxString& title) { return new StandardCalc(title); }

@@ -22,7 +22,6 @@
 
 namespace {
 
-const int PRECISE_ICON = 5;
 // Key captions shrink no further than this to fit their buttons.
 const int MIN_KEY_POINTS = 8;
 const int DISPLAY_POINTS = 28;
@@ -79,11 +78,15 @@ wxBEGIN_EVENT_TABLE(CalcFrame, wxFrame)
     EVT_CLOSE(CalcFrame::CloseToHome)
 wxEND_EVENT_TABLE()
 
-CalcFrame::CalcFrame(const wxString& title, int iconKind, CalcModel& calcModel, const wxSize& size)
+CalcFrame::CalcFrame(const wxString& title, CalcKind kind, CalcModel& calcModel, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE),
       calcModel_(calcModel),
-      iconKind_(iconKind) {
-    SetFrameIcon(this, iconKind);
+      kind_(kind) {
+    SetFrameIcon(this, kind);
+    const CalcMenuBar menuBar = DescriptorOf(kind).menuBar;
+    if (menuBar != CalcMenuBar::None)
+        AddCalcMenuBar(menuBar == CalcMenuBar::Precise ? MenuOwner::Precise
+                                                       : MenuOwner::Scientific);
     SetBackgroundColour(ToColour(ThemePalette().window));
     // On GTK the focused child gets the key-down events, so the frame listens before it does.
     Bind(wxEVT_CHAR_HOOK, &CalcFrame::OnKeyDown, this);
@@ -432,7 +435,7 @@ void CalcFrame::CarryOut(CalcRequest request) {
             break;
         case CalcRequest::ShowHistory:
             // Its own top-level window, which stays open after the calculator closes.
-            (new ApHistory(calcModel_.HistoryText(), iconKind_ == PRECISE_ICON))->Show();
+            (new ApHistory(calcModel_.HistoryText(), kind_))->Show();
             break;
         case CalcRequest::Exit:
             Closing();

@@ -17,6 +17,7 @@
 
 #include "calc_menus.h"
 #include "calc_model.h"
+#include "calculators.h"
 #include "keypad.h"
 #include "num_text.h"
 
@@ -25,10 +26,10 @@ bool ModifierOnly(int code);
 
 class CalcFrame : public wxFrame {
   public:
-    // Icon kinds as SetFrameIcon takes them. The frame is 440 x 570 unless a size is given.
-    // `model` is the window's own, a member of the derived window that the frame only keeps a
-    // reference to here.
-    CalcFrame(const wxString& title, int iconKind, CalcModel& model,
+    // The frame of `kind`'s calculator: its icon and menu bar are those of the kind's row. The
+    // frame is 440 x 570 unless a size is given. `model` is the window's own, a member of the
+    // derived window that the frame only keeps a reference to here.
+    CalcFrame(const wxString& title, CalcKind kind, CalcModel& model,
               const wxSize& size = wxSize(440, 570));
 
     wxTextCtrl* expressionLine = nullptr;
@@ -57,7 +58,7 @@ class CalcFrame : public wxFrame {
     // The keypad's grid, once added.
     wxSizer* KeypadGrid() const { return keypadGrid_; }
     // The File, Constants, Units, Misc and Help menus with the commands `calculator` (Scientific
-    // or Precise) carries.
+    // or Precise) carries. The constructor adds them where the kind's row has a menu bar.
     void AddCalcMenuBar(MenuOwner calculator);
     // Keeps `field`'s text fitted to the field, `points` being its designed and largest size.
     void KeepFitted(wxTextCtrl* field, int points);
@@ -128,7 +129,7 @@ class CalcFrame : public wxFrame {
     void ShowReport(const CalcReport& report);
     void CloseToHome(wxCloseEvent& event);
 
-    int iconKind_;
+    CalcKind kind_;
     int bellsRung_ = 0;
     int openMenus_ = 0;
     wxSizer* keypadGrid_ = nullptr;

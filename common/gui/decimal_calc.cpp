@@ -11,11 +11,8 @@ DecimalCalc::DecimalCalc(const DecimalWindow& kind, const wxString& title)
 
 DecimalCalc::DecimalCalc(const DecimalWindow& kind, const wxString& title,
                          std::unique_ptr<CalcModel> model)
-    : CalcFrame(title, kind.iconKind, *model), model_(std::move(model)) {
-    if (kind.menuBar)
-        AddCalcMenuBar(MenuOwner::Scientific);
-    else
-        SetMenuBar(new wxMenuBar);
+    : CalcFrame(title, kind.kind, *model), model_(std::move(model)) {
+    if (DescriptorOf(kind.kind).menuBar == CalcMenuBar::None) SetMenuBar(new wxMenuBar);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     AddCalcLines(column, {TYPING_LIMIT, false});

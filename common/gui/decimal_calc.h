@@ -8,8 +8,7 @@
 #include "calc_frame.h"
 
 struct DecimalWindow {
-    int iconKind;      // as SetFrameIcon takes it
-    bool menuBar;      // the File, Constants, Units, Misc and Help menus; else an empty bar
+    CalcKind kind;     // its row: title, icon and menu bar (an empty bar where it has none)
     int keypadPoints;  // the size of the keys' captions
     std::unique_ptr<CalcModel> (*makeModel)();
 };

@@ -57,13 +57,11 @@ wxIconBundle DrawnIcons(const wxString& name) {
 
 }  // namespace
 
-void SetFrameIcon(wxTopLevelWindow* frame, int kind) {
-    static const char* const names[] = {"numarix",       "StanCalc", "SciCalc",
-                                        "ConvertorCalc", "BascCalc", "ApCalc"};
-    wxIconBundle icons;
-    if (kind >= 0 && kind <= 5) icons = DrawnIcons(names[kind]);
-    if (kind >= 0 && kind <= 5 && icons.IsEmpty()) {
-        const wxString path = ResourceFile(wxString("\\Resources\\icons\\") + names[kind] + ".ico");
+void SetFrameIcon(wxTopLevelWindow* frame, CalcKind kind) {
+    const char* const name = IconPicture(kind);
+    wxIconBundle icons = DrawnIcons(name);
+    if (icons.IsEmpty()) {
+        const wxString path = ResourceFile(wxString("\\Resources\\icons\\") + name + ".ico");
         if (!path.empty()) {
             if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO)) wxImage::AddHandler(new wxICOHandler);
             wxLogNull quiet;

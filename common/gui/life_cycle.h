@@ -6,6 +6,8 @@
 #include <wx/string.h>
 #include <wx/toplevel.h>
 
+#include "calculators.h"
+
 // Directory of the running executable, without a trailing separator.
 extern wxString ExeDir;
 // False once a calculator has closed and the home window has to come back.
@@ -23,11 +25,10 @@ wxString ResourceFile(const wxString& relative);
 // when neither is there.
 wxBitmapBundle LoadPicture(const wxString& name, const wxSize& size);
 
-// Icon kinds: 0 home, 1 standard, 2 scientific, 3 converter, 4 programmer, 5 arbitrary precision.
-// Each size is drawn from the kind's SVG drawings (the 16-pixel one from its own small drawing);
-// without them the ready-made ICO file serves. A missing file or another kind leaves the frame
-// with the platform's default icon.
-void SetFrameIcon(wxTopLevelWindow* frame, int kind);
+// The icon of a window of `kind` (IconPicture names it). Each size is drawn from the kind's SVG
+// drawings (the 16-pixel one from its own small drawing); without them the ready-made ICO file
+// serves. A missing file leaves the frame with the platform's default icon.
+void SetFrameIcon(wxTopLevelWindow* frame, CalcKind kind);
 
 // The two steps that close a calculator back to the home window. Each calculator's static event
 // table binds its close event to a member CloseToHome that calls this.

@@ -306,7 +306,7 @@ TEST(ConverterReplay, RefusesUnknownOptions) {
                              "click:middle", "unit:1"};
     for (const char* token : refused) {
         auto model = std::make_unique<ConvertorModel>();
-        EXPECT_EQ(RunReplay(*model, {token}).status, 2) << token;
+        EXPECT_EQ(RunReplay(*model, token).status, 2) << token;
     }
 }
 

@@ -203,7 +203,7 @@ std::vector<WindowCase> Windows() {
         windows.push_back({maker.name, Calculating(maker.make)});
     windows.push_back({"precise", Calculating([] { return new ApCalc("AP Calculator"); })});
     windows.push_back({"history", [] {
-                           auto* history = new ApHistory("5 + 3 = \n8\n\n", true);
+                           auto* history = new ApHistory("5 + 3 = \n8\n\n", CalcKind::Precise);
                            ShowAndSettle(history);
                            return history;
                        }});

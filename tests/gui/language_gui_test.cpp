@@ -238,7 +238,7 @@ TEST_F(LanguageTest, ConverterListsTranslatedModelEnglish) {
 
 TEST_F(LanguageTest, HistoryWindowTitleAndButton) {
     const LanguageTexts& expected = Expected();
-    auto* history = new ApHistory("2 + 3 = \n5\n\n", false);
+    auto* history = new ApHistory("2 + 3 = \n5\n\n", CalcKind::Scientific);
     ShowAndSettle(history);
     EXPECT_EQ(history->GetTitle(), U(expected.historyTitle));
     EXPECT_EQ(history->saveButton->GetLabel(), U(expected.saveHistory));

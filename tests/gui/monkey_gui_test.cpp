@@ -294,12 +294,12 @@ class MonkeyRun {
     }
 
   private:
-    wxTopLevelWindow* Calculator() { return FindFrame(LAUNCHERS[launcher_].title); }
+    wxTopLevelWindow* Calculator() { return FindFrame(CALCULATORS[launcher_].title); }
 
     // Clicks the home window's launcher and waits for the calculator, which gets the keyboard
     // as a window manager gives it to a new window.
     bool Open() {
-        ClickOn(home_->FindWindow(LAUNCHERS[launcher_].id));
+        ClickOn(home_->FindWindow(LauncherId(CALCULATORS[launcher_].kind)));
         if (!WaitFor([this] { return Calculator() != nullptr; }, 5000)) return false;
         ShowAndSettle(Calculator());
         x_.Focus(Calculator());
@@ -830,7 +830,7 @@ TEST_P(Monkey, RandomRealInput) {
     (void)once;
     {
         std::lock_guard<std::mutex> lock(g_log.mutex);
-        g_log.window = LAUNCHERS[GetParam()].caption;
+        g_log.window = CALCULATORS[GetParam()].caption;
         g_log.seed = static_cast<uint64_t>(EnvNumber(
             "NUMARIX_MONKEY_SEED", static_cast<long>(std::random_device()() & 0x7FFFFFFF)));
         g_log.events.clear();
@@ -842,9 +842,10 @@ TEST_P(Monkey, RandomRealInput) {
             EnvNumber("NUMARIX_MONKEY_EVENTS", 1L << 30));
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, Monkey, testing::Range(0, 5),
+// One run per calculator, named as numarix-replay --list names it (scripts/monkey-check.sh).
+INSTANTIATE_TEST_SUITE_P(Window, Monkey, testing::Range(0, static_cast<int>(CALCULATOR_COUNT)),
                          [](const testing::TestParamInfo<int>& tested) {
-                             return std::string(LAUNCHERS[tested.param].caption);
+                             return std::string(CALCULATORS[tested.param].name);
                          });
 
 }  // namespace

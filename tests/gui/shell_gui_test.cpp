@@ -23,6 +23,7 @@
 #include "harness.h"
 #include "history_window.h"
 #include "home_window.h"
+#include "launchers.h"
 #include "life_cycle.h"
 
 extern char** environ;
@@ -104,7 +105,8 @@ TEST(HomePictures, DrawnAsTheFullRendererDrawsThem) {
 }
 
 TEST_F(HomeWindowTest, LaunchersAndLinksAreInPlace) {
-    for (int id = 1000; id <= 1004; ++id) {
+    for (const CalcDescriptor& calculator : CALCULATORS) {
+        const int id = LauncherId(calculator.kind);
         auto* launcher = FindChild<wxBitmapButton>(home, id);
         ASSERT_NE(launcher, nullptr) << id;
         EXPECT_TRUE(launcher->GetBitmap().IsOk()) << "picture of launcher " << id;
@@ -199,7 +201,7 @@ class HistoryWindowTest : public testing::Test {
 
 TEST_F(HistoryWindowTest, ShowsItsTextAndSavesItWithTheButton) {
     const wxString text = wxString::FromUTF8("2 + 3 = \n5\n\n√16 = \n4\n\n");
-    auto* window = new ApHistory(text, false);
+    auto* window = new ApHistory(text, CalcKind::Scientific);
     ShowAndSettle(window);
     EXPECT_EQ(window->GetTitle(), "Ap Calc History");
     EXPECT_EQ(window->GetSize(), wxSize(440, 370));
@@ -238,7 +240,7 @@ TEST_F(HistoryWindowTest, LongResultsAreShownInLinesButCopiedAndSavedWhole) {
     std::string digits;
     for (int i = 0; i < 30000; ++i) digits += static_cast<char>('0' + i * 7 % 10);
     const wxString text = "10 ^ 29999 = \n" + digits + "\n\n2 + 3 = \n5\n\n";
-    auto* window = new ApHistory(text, true);
+    auto* window = new ApHistory(text, CalcKind::Precise);
     ShowAndSettle(window);
     wxTextCtrl* view = window->historyView;
     auto widest = [view] {
@@ -279,7 +281,7 @@ TEST_F(HistoryWindowTest, LongResultsAreShownInLinesButCopiedAndSavedWhole) {
 // A save that fails keeps the old file and tells the person which file and why, over the window
 // that saved.
 TEST_F(HistoryWindowTest, AFailedSaveKeepsTheFileAndSaysWhy) {
-    auto* window = new ApHistory("2 + 3 = \n5\n\n", true);
+    auto* window = new ApHistory("2 + 3 = \n5\n\n", CalcKind::Precise);
     ShowAndSettle(window);
     const std::string kept = dir + "/kept.txt";
     std::ofstream(kept) << "old";

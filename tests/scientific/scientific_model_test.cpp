@@ -420,7 +420,7 @@ TEST(ScientificReplay, CaptionsWithInnerBlanksAreOneToken) {
     const ReplayOutcome outcome = RunReplay(*model, {"4", "Ʃ N", "key:49", "#1119"});
     EXPECT_EQ(outcome.status, 0) << outcome.message;
     EXPECT_NE(outcome.output.find("\"display\":\"10\""), std::string::npos) << outcome.output;
-    EXPECT_EQ(RunReplay(*model, {"#1524"}).status, 2);  // an id no menu item has
+    EXPECT_EQ(RunReplay(*model, "#1524").status, 2);  // an id no menu item has
 }
 
 TEST(ScientificReplay, ReportsWhatTheWindowShows) {

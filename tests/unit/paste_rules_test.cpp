@@ -7,12 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "ap_model.h"
-#include "converter_model.h"
-#include "programmer_model.h"
+#include "calculator_models.h"
 #include "replay.h"
-#include "scientific_model.h"
-#include "standard_model.h"
 
 namespace {
 
@@ -28,11 +24,8 @@ struct PasteCase {
 void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.calculator << ": " << c.tokens; }
 
 std::unique_ptr<CalcModel> Make(const std::string& name) {
-    if (name == "standard") return std::make_unique<StandardModel>();
-    if (name == "scientific") return std::make_unique<ScientificModel>();
-    if (name == "programmer") return std::make_unique<ProgrammerModel>();
-    if (name == "converter") return std::make_unique<ConvertorModel>();
-    return std::make_unique<ApModel>();
+    const CalcDescriptor* calculator = CalculatorNamed(name.c_str());
+    return calculator ? MakeCalcModel(calculator->kind) : nullptr;
 }
 
 class PasteRules : public testing::TestWithParam<PasteCase> {};
@@ -40,6 +33,7 @@ class PasteRules : public testing::TestWithParam<PasteCase> {};
 TEST_P(PasteRules, TakeNumbersOfTheCurrentKindOnly) {
     const PasteCase& c = GetParam();
     const std::unique_ptr<CalcModel> model = Make(c.calculator);
+    ASSERT_NE(model, nullptr) << c.calculator;
     std::istringstream in(c.tokens);
     std::vector<std::string> tokens;
     for (std::string token; in >> token;) tokens.push_back(token);

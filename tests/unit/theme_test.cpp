@@ -9,11 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "ap_model.h"
-#include "converter_model.h"
-#include "programmer_model.h"
-#include "scientific_model.h"
-#include "standard_model.h"
+#include "calculator_models.h"
 
 bool operator==(Rgb a, Rgb b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; }
 
@@ -25,15 +21,10 @@ namespace {
 
 // Every key of every calculator, with the calculator's name.
 std::vector<std::pair<const char*, KeySpec>> EveryKey() {
-    std::vector<std::pair<const char*, std::unique_ptr<CalcModel>>> models;
-    models.emplace_back("standard", std::make_unique<StandardModel>());
-    models.emplace_back("scientific", std::make_unique<ScientificModel>());
-    models.emplace_back("programmer", std::make_unique<ProgrammerModel>());
-    models.emplace_back("converter", std::make_unique<ConvertorModel>());
-    models.emplace_back("precise", std::make_unique<ApModel>());
     std::vector<std::pair<const char*, KeySpec>> keys;
-    for (const auto& [name, model] : models)
-        for (const KeySpec& key : model->Keys()) keys.emplace_back(name, key);
+    for (const CalcDescriptor& calculator : CALCULATORS)
+        for (const KeySpec& key : MakeCalcModel(calculator.kind)->Keys())
+            keys.emplace_back(calculator.name, key);
     return keys;
 }
 

@@ -1,10 +1,12 @@
 // numarix-replay CALC TOKEN...: runs one calculator model headless and prints, as one JSON
 // object, what its window would show after the last token.
+// numarix-replay --list: prints the calculators' names, one a line, for the scripts.
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "calculator_models.h"
 #include "calculators.h"
 #include "platform.h"
 #include "replay.h"
@@ -12,9 +14,11 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: numarix-replay standard|scientific|programmer|converter|precise "
-                 "TOKEN...\n");
+    std::string names;
+    for (const CalcDescriptor& calculator : CALCULATORS)
+        names += (names.empty() ? "" : "|") + std::string(calculator.name);
+    std::fprintf(stderr, "usage: numarix-replay %s TOKEN...\n       numarix-replay --list\n",
+                 names.c_str());
     return 2;
 }
 
@@ -22,19 +26,23 @@ int Usage() {
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
-    KeepMemoryForBigNumbers();
-    for (const ReplayCalculator& calculator : REPLAY_CALCULATORS) {
-        if (std::strcmp(calculator.name, argv[1]) != 0) continue;
-        auto model = calculator.create();
-        const ReplayOutcome outcome =
-            RunReplay(*model, std::vector<std::string>(argv + 2, argv + argc));
-        if (outcome.status != 0) {
-            std::fprintf(stderr, "numarix-replay: %s\n", outcome.message.c_str());
-            return outcome.status;
-        }
-        std::printf("%s\n", outcome.output.c_str());
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        for (const CalcDescriptor& calculator : CALCULATORS) std::printf("%s\n", calculator.name);
         return 0;
     }
-    std::fprintf(stderr, "numarix-replay: unknown calculator: %s\n", argv[1]);
-    return Usage();
+    const CalcDescriptor* calculator = CalculatorNamed(argv[1]);
+    if (!calculator) {
+        std::fprintf(stderr, "numarix-replay: unknown calculator: %s\n", argv[1]);
+        return Usage();
+    }
+    KeepMemoryForBigNumbers();
+    auto model = MakeCalcModel(calculator->kind);
+    const ReplayOutcome outcome =
+        RunReplay(*model, std::vector<std::string>(argv + 2, argv + argc));
+    if (outcome.status != 0) {
+        std::fprintf(stderr, "numarix-replay: %s\n", outcome.message.c_str());
+        return outcome.status;
+    }
+    std::printf("%s\n", outcome.output.c_str());
+    return 0;
 }
