@@ -40,15 +40,11 @@ void DropCaptionShadow(wxButton* button) {
 }  // namespace
 
 Keypad BuildKeypad(wxWindow* parent, const KeySpec* keys, size_t count, const wxFont& font) {
-    // Tables count their rows and columns from 0 or from 1: the grid starts at the first used.
-    int top = keys[0].row, left = keys[0].column, rows = 0, columns = 0;
+    // Every keypad counts its rows and columns from 0.
+    int rows = 0, columns = 0;
     for (size_t i = 0; i < count; ++i) {
-        top = std::min(top, keys[i].row);
-        left = std::min(left, keys[i].column);
-    }
-    for (size_t i = 0; i < count; ++i) {
-        rows = std::max(rows, keys[i].row - top + 1);
-        columns = std::max(columns, keys[i].column - left + 1);
+        rows = std::max(rows, keys[i].row + 1);
+        columns = std::max(columns, keys[i].column + 1);
     }
     // A grid sizer takes its items in reading order, so each button goes to the slot of its cell.
     std::vector<wxButton*> cells(static_cast<size_t>(rows * columns), nullptr);
@@ -66,7 +62,7 @@ Keypad BuildKeypad(wxWindow* parent, const KeySpec* keys, size_t count, const wx
         SetAccessibleName(button, name);
         if (!name.empty()) button->SetToolTip(name);
         button->SetClientObject(new KeyCaptionColour(colour));
-        wxButton*& cell = cells[static_cast<size_t>((key.row - top) * columns + key.column - left)];
+        wxButton*& cell = cells[static_cast<size_t>(key.row * columns + key.column)];
         wxASSERT_MSG(!cell, "two keys in one cell");
         cell = button;
         keypad.buttons.push_back(button);
