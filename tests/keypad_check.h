@@ -19,16 +19,17 @@ struct PrintedKey {
     int column;
 };
 
-// The keypad is exactly these keys, in this order.
+// The keypad is exactly these keys, in this order. Keypads count rows and columns from 0; a printed
+// table that counts them from 1 says so with `printedFrom`.
 template <size_t N>
-void ExpectKeypad(const CalcModel& model, const PrintedKey (&printed)[N]) {
+void ExpectKeypad(const CalcModel& model, const PrintedKey (&printed)[N], int printedFrom = 0) {
     const std::vector<KeySpec> keys = model.Keys();
     ASSERT_EQ(keys.size(), N);
     for (size_t i = 0; i < N; ++i) {
         EXPECT_EQ(keys[i].id, printed[i].id) << i;
         EXPECT_EQ(std::string(keys[i].caption), printed[i].caption) << printed[i].id;
-        EXPECT_EQ(keys[i].row, printed[i].row) << printed[i].id;
-        EXPECT_EQ(keys[i].column, printed[i].column) << printed[i].id;
+        EXPECT_EQ(keys[i].row + printedFrom, printed[i].row) << printed[i].id;
+        EXPECT_EQ(keys[i].column + printedFrom, printed[i].column) << printed[i].id;
     }
 }
 

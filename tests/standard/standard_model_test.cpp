@@ -213,8 +213,9 @@ const PrintedKey STANDARD_KEYPAD[] = {
     {1054, " . ", 7, 1}, {1055, " 0 ", 7, 2}, {1056, " = ", 7, 3}, {1057, " + ", 7, 4},
 };
 
+// The standard keypad is printed with its rows and columns counted from 1.
 TEST(StandardKeypad, IdsCaptionsAndPlacesAreAsPrinted) {
-    ExpectKeypad(StandardModel(), STANDARD_KEYPAD);
+    ExpectKeypad(StandardModel(), STANDARD_KEYPAD, 1);
 }
 
 // Each key by its caption (those the three decimal keypads share first), with what a person expects
