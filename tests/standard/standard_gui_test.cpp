@@ -64,7 +64,7 @@ TEST_F(StandardWindowTest, OpensFromTheHomeWindowLookingAsDesigned) {
         EXPECT_EQ(button->GetFont().GetPointSize(), 18);
         // Row by row, left to right, as the grid positions say.
         const wxPoint at = button->GetPosition();
-        if (key.column > 1) {
+        if (key.column > 0) {
             EXPECT_EQ(at.y, previous.y) << key.id;
             EXPECT_GT(at.x, previous.x) << key.id;
         } else if (i > 0) {
