@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,11 +35,8 @@ void ExpectKeypad(const CalcModel& model, const PrintedKey (&printed)[N], int pr
 // Display, expression line and bells after the tokens (separated by blanks) on a new model.
 template <class Model>
 std::string ShownAfter(const std::string& tokens) {
-    std::istringstream in(tokens);
-    std::vector<std::string> list;
-    for (std::string token; in >> token;) list.push_back(token);
     Model model;
-    const ReplayOutcome outcome = RunReplay(model, list);
+    const ReplayOutcome outcome = RunReplay(model, tokens.c_str());
     EXPECT_EQ(outcome.status, 0) << tokens << ": " << outcome.message;
     const CalcReport report = model.Report();
     std::string shown;
@@ -57,11 +53,8 @@ struct CaptionCase {
 
 template <class Model>
 void ExpectDisplay(const CaptionCase& c) {
-    std::istringstream in(c.tokens);
-    std::vector<std::string> tokens;
-    for (std::string token; in >> token;) tokens.push_back(token);
     Model model;
-    ASSERT_EQ(RunReplay(model, tokens).status, 0) << c.tokens;
+    ASSERT_EQ(RunReplay(model, c.tokens).status, 0) << c.tokens;
     EXPECT_EQ(model.EntryText().utf8_string(), c.display) << c.tokens;
 }
 

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "calculator_models.h"
@@ -34,10 +33,7 @@ TEST_P(PasteRules, TakeNumbersOfTheCurrentKindOnly) {
     const PasteCase& c = GetParam();
     const std::unique_ptr<CalcModel> model = Make(c.calculator);
     ASSERT_NE(model, nullptr) << c.calculator;
-    std::istringstream in(c.tokens);
-    std::vector<std::string> tokens;
-    for (std::string token; in >> token;) tokens.push_back(token);
-    const ReplayOutcome outcome = RunReplay(*model, tokens);
+    const ReplayOutcome outcome = RunReplay(*model, c.tokens);
     ASSERT_EQ(outcome.status, 0) << outcome.message;
     const CalcReport report = model->Report();
     ASSERT_FALSE(report.TextsOf(c.field).empty()) << c.field;
