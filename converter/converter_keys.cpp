@@ -2,13 +2,15 @@
 
 #include <wx/defs.h>
 
+#include "table_check.h"
+
 namespace {
 
 using A = KeyAction;
 
 }  // namespace
 
-const ActionKey CONVERTOR_KEYS[] = {
+constexpr ActionKey CONVERTOR_KEYS[] = {
     {{CONVERTOR_BLANK_KEY, "   ", 0, 0, KeyColour::ClearEntry, wxTRANSLATE("unused key")}, A::None},
     {{1186, " CE", 0, 1, KeyColour::Clear, wxTRANSLATE("clear entry")}, A::ClearEntry},
     {{1187, " \u2190 ", 0, 2, KeyColour::Backspace, wxTRANSLATE("backspace")}, A::Backspace},
@@ -25,13 +27,17 @@ const ActionKey CONVERTOR_KEYS[] = {
     {{1198, " 0 ", 4, 1, KeyColour::Digit, wxTRANSLATE("digit 0")}, A::Digit0},
     {{1199, " . ", 4, 2, KeyColour::Point, wxTRANSLATE("decimal point")}, A::Point},
 };
+static_assert(EveryRow(CONVERTOR_KEYS, [](const ActionKey& r) { return r.key.caption != nullptr; }),
+              "a row of CONVERTOR_KEYS is missing");
 
-const ConvertorKeyCode CONVERTOR_KEY_CODES[] = {
+constexpr ConvertorKeyCode CONVERTOR_KEY_CODES[] = {
     {WXK_BACK, 1187},    {WXK_DELETE, 1186},  {WXK_NUMPAD_DELETE, 1186},  {WXK_NUMPAD0, 1198},
     {WXK_NUMPAD1, 1194}, {WXK_NUMPAD2, 1195}, {WXK_NUMPAD3, 1196},        {WXK_NUMPAD4, 1191},
     {WXK_NUMPAD5, 1192}, {WXK_NUMPAD6, 1193}, {WXK_NUMPAD7, 1188},        {WXK_NUMPAD8, 1189},
     {WXK_NUMPAD9, 1190}, {WXK_DECIMAL, 1199}, {WXK_NUMPAD_DECIMAL, 1199},
 };
+static_assert(EveryRow(CONVERTOR_KEY_CODES, [](const ConvertorKeyCode& r) { return r.code != 0; }),
+              "a row of CONVERTOR_KEY_CODES is missing");
 
 const ActionKey* FindConvertorKey(int id) {
     for (const ActionKey& key : CONVERTOR_KEYS)

@@ -2,6 +2,8 @@
 
 #include <wx/defs.h>
 
+#include "table_check.h"
+
 namespace {
 
 using Entry = ProgrammerEntry;
@@ -59,7 +61,7 @@ constexpr ProgrammerKey Unary(int id, const char* caption, int row, int column, 
 
 }  // namespace
 
-const ProgrammerKey PROGRAMMER_KEYS[] = {
+constexpr ProgrammerKey PROGRAMMER_KEYS[] = {
     Binary(1281, " Lsh ", 0, 0, KeyColour::Bitwise, BinaryOp::ShiftLeft, wxTRANSLATE("shift left")),
     Binary(1282, " Rsh ", 0, 1, KeyColour::Bitwise, BinaryOp::ShiftRight,
            wxTRANSLATE("shift right")),
@@ -120,8 +122,11 @@ const ProgrammerKey PROGRAMMER_KEYS[] = {
           wxTRANSLATE("equals")),
     Binary(1322, "  +  ", 6, 5, KeyColour::Operator, BinaryOp::Add, wxTRANSLATE("add")),
 };
+static_assert(EveryRow(PROGRAMMER_KEYS,
+                       [](const ProgrammerKey& r) { return r.key.caption != nullptr; }),
+              "a row of PROGRAMMER_KEYS is missing");
 
-const ProgrammerKeyCode PROGRAMMER_KEY_CODES[] = {
+constexpr ProgrammerKeyCode PROGRAMMER_KEY_CODES[] = {
     {WXK_BACK, 1285},
     {'A', 1299},
     {'B', 1300},
@@ -151,6 +156,9 @@ const ProgrammerKeyCode PROGRAMMER_KEY_CODES[] = {
     {WXK_NUMPAD_ENTER, 1321},
     {WXK_NUMPAD_DELETE, 1284},
 };
+static_assert(EveryRow(PROGRAMMER_KEY_CODES,
+                       [](const ProgrammerKeyCode& r) { return r.code != 0; }),
+              "a row of PROGRAMMER_KEY_CODES is missing");
 
 const ProgrammerKey* FindProgrammerKey(int id) {
     const int index = id - PROGRAMMER_KEYS[0].key.id;

@@ -5,6 +5,7 @@
 
 #include "option_names.h"
 #include "programmer_keys.h"
+#include "table_check.h"
 
 namespace {
 
@@ -17,7 +18,9 @@ static_assert(std::size(LONGEST_DIGITS) == NUMBER_BASE_COUNT, "one length per ba
 
 }  // namespace
 
-const char* const BASE_NAMES[] = {"HEX", "DEC", "OCT", "BIN"};
+constexpr const char* BASE_NAMES[] = {"HEX", "DEC", "OCT", "BIN"};
+static_assert(EveryRow(BASE_NAMES, [](const char* r) { return r != nullptr; }),
+              "a base has no name");
 
 ProgrammerModel::ProgrammerModel() = default;
 

@@ -6,6 +6,7 @@
 #include "double_operations.h"
 #include "error_texts.h"
 #include "real_math.h"
+#include "table_check.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ double Ln(double x) { return std::log(x); }
 
 }  // namespace
 
-const DoubleOperator SCIENTIFIC_OPERATORS[] = {
+constexpr DoubleOperator SCIENTIFIC_OPERATORS[] = {
     {A::Add, " + ", false, nullptr, Sum},
     {A::Subtract, " - ", false, nullptr, Difference},
     {A::Multiply, " * ", false, nullptr, Product},
@@ -139,9 +140,12 @@ const DoubleOperator SCIENTIFIC_OPERATORS[] = {
     {A::Power, " ^ ", false, nullptr, Power},
     {A::Root, " yroot ", false, nullptr, Root},
 };
+static_assert(EveryRow(SCIENTIFIC_OPERATORS,
+                       [](const DoubleOperator& r) { return r.apply != nullptr; }),
+              "a row of SCIENTIFIC_OPERATORS is missing");
 
 // The infinities are outside the domain of the periodic functions: their values are no numbers.
-const DoubleFunction SCIENTIFIC_FUNCTIONS[] = {
+constexpr DoubleFunction SCIENTIFIC_FUNCTIONS[] = {
     {A::Sin, "sin", CallForm::Call, nullptr, Sin},
     {A::Cos, "cos", CallForm::Call, nullptr, Cos},
     {A::Tan, "tan", CallForm::Call, nullptr, Tan},
@@ -169,3 +173,6 @@ const DoubleFunction SCIENTIFIC_FUNCTIONS[] = {
     {A::SquareRoot, "sqrt", CallForm::Call, NegativeArgument, SquareRoot},
     {A::Reciprocal, "inv", CallForm::Call, ZeroArgument, Reciprocal},
 };
+static_assert(EveryRow(SCIENTIFIC_FUNCTIONS,
+                       [](const DoubleFunction& r) { return r.apply != nullptr; }),
+              "a row of SCIENTIFIC_FUNCTIONS is missing");

@@ -2,7 +2,13 @@
 // domain check and function, in double precision.
 #pragma once
 
+#include <cstddef>
+
 #include "double_entry.h"
 
-extern const DoubleOperator SCIENTIFIC_OPERATORS[9];
-extern const DoubleFunction SCIENTIFIC_FUNCTIONS[26];
+// The tables' lengths: a definition with another number of rows does not compile.
+inline constexpr size_t SCIENTIFIC_OPERATOR_COUNT = 9;
+inline constexpr size_t SCIENTIFIC_FUNCTION_COUNT = 26;
+
+extern const DoubleOperator SCIENTIFIC_OPERATORS[SCIENTIFIC_OPERATOR_COUNT];
+extern const DoubleFunction SCIENTIFIC_FUNCTIONS[SCIENTIFIC_FUNCTION_COUNT];

@@ -2,13 +2,15 @@
 
 #include <wx/defs.h>
 
+#include "table_check.h"
+
 namespace {
 
 using A = KeyAction;
 
 }  // namespace
 
-const ActionKey STANDARD_KEYS[] = {
+constexpr ActionKey STANDARD_KEYS[] = {
     {{1030, " CE", 0, 0, KeyColour::ClearEntry, wxTRANSLATE("clear entry")}, A::ClearEntry},
     {{1031, " C ", 0, 1, KeyColour::Clear, wxTRANSLATE("clear all")}, A::Clear},
     {{1032, " ← ", 0, 2, KeyColour::Backspace, wxTRANSLATE("backspace")}, A::Backspace},
@@ -38,10 +40,12 @@ const ActionKey STANDARD_KEYS[] = {
     {{1056, " = ", 6, 2, KeyColour::Equals, wxTRANSLATE("equals")}, A::Equals},
     {{1057, " + ", 6, 3, KeyColour::Operator, wxTRANSLATE("add")}, A::Add},
 };
+static_assert(EveryRow(STANDARD_KEYS, [](const ActionKey& r) { return r.key.caption != nullptr; }),
+              "a row of STANDARD_KEYS is missing");
 
 // Digits and operators come from the numeric keypad only; the main row's digits, the main Enter
 // and Escape are deliberately absent.
-const StandardKeyCode STANDARD_KEY_CODES[] = {
+constexpr StandardKeyCode STANDARD_KEY_CODES[] = {
     {WXK_BACK, 1032},
     {WXK_DELETE, 1031},
     {WXK_NUMPAD_DELETE, 1031},
@@ -67,6 +71,8 @@ const StandardKeyCode STANDARD_KEY_CODES[] = {
     {WXK_NUMPAD_DIVIDE, 1045},
     {WXK_NUMPAD_ENTER, 1056},
 };
+static_assert(EveryRow(STANDARD_KEY_CODES, [](const StandardKeyCode& r) { return r.code != 0; }),
+              "a row of STANDARD_KEY_CODES is missing");
 
 int StandardIdForKeyCode(int code) {
     for (const StandardKeyCode& entry : STANDARD_KEY_CODES)

@@ -2,9 +2,11 @@
 
 #include <wx/translation.h>
 
+#include "table_check.h"
+
 // The SI of 2019 fixes c, h, e, k and N_A exactly; G, the masses, R_inf, the magnetons and, since
 // then, the magnetic and electric constants are measured: CODATA 2022 recommended values.
-const ConstantItem CONSTANTS[20] = {
+constexpr ConstantItem CONSTANTS[] = {
     {1504, wxTRANSLATE("Speed of light[m / s]"), 299792458, "299792458", ConstantKind::Exact},
     // Standard acceleration of gravity, 3rd CGPM (1901).
     {1505, wxTRANSLATE("g[m / s ^ 2]"), 9.80665, "9.80665", ConstantKind::Exact},
@@ -47,16 +49,20 @@ const ConstantItem CONSTANTS[20] = {
     {1523, wxTRANSLATE("Nuclear magneton[J / T]"), 5.0507837393e-27, "5.0507837393e-27",
      ConstantKind::Measured},
 };
+static_assert(EveryRow(CONSTANTS, [](const ConstantItem& r) { return r.text != nullptr; }),
+              "a row of CONSTANTS is missing");
 
-const char* const UNIT_GROUPS[9] = {
+constexpr const char* UNIT_GROUPS[] = {
     wxTRANSLATE("Length"),   wxTRANSLATE("Area"),   wxTRANSLATE("Volume"),
     wxTRANSLATE("Mass"),     wxTRANSLATE("Energy"), wxTRANSLATE("Power"),
     wxTRANSLATE("Pressure"), wxTRANSLATE("Speed"),  wxTRANSLATE("Time")};
+static_assert(EveryRow(UNIT_GROUPS, [](const char* r) { return r != nullptr; }),
+              "a row of UNIT_GROUPS is missing");
 
 // Customary units from the international yard and pound (1959) as NIST SP 811 gives them, the
 // astronomical lengths as the IAU defines them, and the times of the Earth's and the Moon's
 // motions, which no definition fixes, as their mean values at the epoch J2000.0.
-const UnitItem UNITS[37] = {
+constexpr UnitItem UNITS[] = {
     {1533, wxTRANSLATE("Length"), wxTRANSLATE("angstrom"), 1e-10, "1e-10"},
     {1534, wxTRANSLATE("Length"), wxTRANSLATE("inch"), 0.0254, "0.0254"},
     {1535, wxTRANSLATE("Length"), wxTRANSLATE("foot"), 0.3048, "0.3048"},
@@ -123,6 +129,8 @@ const UnitItem UNITS[37] = {
     {1569, wxTRANSLATE("Time"), wxTRANSLATE("tropical year"), 31556925.18747072,
      "365.2421896698*86400"},
 };
+static_assert(EveryRow(UNITS, [](const UnitItem& r) { return r.text != nullptr; }),
+              "a row of UNITS is missing");
 
 const ConstantItem* FindConstant(int id) {
     for (const ConstantItem& item : CONSTANTS)

@@ -32,11 +32,16 @@ struct UnitItem {
     const char* product;  // that factor, exactly
 };
 
-extern const ConstantItem CONSTANTS[20];
-extern const UnitItem UNITS[37];
+// The tables' lengths: a definition with another number of rows does not compile.
+inline constexpr size_t CONSTANT_COUNT = 20;
+inline constexpr size_t UNIT_COUNT = 37;
+inline constexpr size_t UNIT_GROUP_COUNT = 9;
+
+extern const ConstantItem CONSTANTS[CONSTANT_COUNT];
+extern const UnitItem UNITS[UNIT_COUNT];
 
 // The nine Units submenus in menu order.
-extern const char* const UNIT_GROUPS[9];
+extern const char* const UNIT_GROUPS[UNIT_GROUP_COUNT];
 
 const ConstantItem* FindConstant(int id);
 const UnitItem* FindUnit(int id);

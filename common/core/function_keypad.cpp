@@ -2,6 +2,8 @@
 
 #include <wx/defs.h>
 
+#include "table_check.h"
+
 namespace {
 
 using A = KeyAction;
@@ -44,7 +46,7 @@ constexpr size_t FIRST_KEYS = 8;
 
 }  // namespace
 
-const FunctionKey FUNCTION_KEYS[] = {
+constexpr FunctionKey FUNCTION_KEYS[] = {
     {"   CE  ", KeyColour::ClearEntry, wxTRANSLATE("clear entry"), A::ClearEntry},
     {"   C   ", KeyColour::Clear, wxTRANSLATE("clear all"), A::Clear},
     {"   ←   ", KeyColour::Backspace, wxTRANSLATE("backspace"), A::Backspace},
@@ -102,6 +104,8 @@ const FunctionKey FUNCTION_KEYS[] = {
     {"   =   ", KeyColour::Equals, wxTRANSLATE("equals"), A::Equals},
     {"   +   ", KeyColour::Operator, wxTRANSLATE("add"), A::Add},
 };
+static_assert(EveryRow(FUNCTION_KEYS, [](const FunctionKey& r) { return r.caption != nullptr; }),
+              "a row of FUNCTION_KEYS is missing");
 
 std::vector<ActionKey> FunctionKeypad(int firstId, const FunctionKey* extraRows,
                                       size_t extraCount) {
